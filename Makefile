@@ -1,0 +1,33 @@
+# The two commands: `make test` runs every test, `make play` plays the game.
+# Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all setup configure build test play asan-test bench clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+configure: setup
+	@test -f build/default/build.ninja || cmake --preset default
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+test: build
+	@ctest --preset default -j $(JOBS)
+
+play: build
+	@scripts/play $(ARGS)
+
+asan-test: setup
+	@test -f build/asan/build.ninja || cmake --preset asan
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+bench: build
+	@scripts/bench
+
+clean:
+	rm -rf build

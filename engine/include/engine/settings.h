@@ -1,0 +1,43 @@
+#pragma once
+// Persistent typed values by string key.
+//
+// A flush is atomic and durable: the values are written to a temporary file beside the store,
+// synced, renamed over it and the folder synced, so a kill at any moment leaves the old values or
+// the new ones. A missing file reads as defaults; a corrupt or unreadable one reads as defaults
+// with one message on stderr, and the next flush replaces it.
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    static Settings& instance();
+
+    /// Where the store lives; the file is read (lazily) from there. Changing it drops loaded values.
+    void setPath(const std::string& path);
+    const std::string& path() const { return path_; }
+
+    bool getBool(const std::string& key, bool defaultValue = false);
+    void setBool(const std::string& key, bool value);
+    int getInt(const std::string& key, int defaultValue = 0);
+    void setInt(const std::string& key, int value);
+    /// Writes every value; returns false (with a message) when the file could not be written.
+    bool flush();
+
+    /// Forgets the loaded values so the next read comes from the file again.
+    void reload();
+
+private:
+    void ensureLoaded();
+    struct Value {
+        char type = 'i';  // 'b' or 'i'
+        int value = 0;
+    };
+    std::string path_ = "settings.txt";
+    bool loaded_ = false;
+    std::map<std::string, Value> values_;
+};
+
+}  // namespace engine
