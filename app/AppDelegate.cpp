@@ -1,0 +1,34 @@
+#include "app/AppDelegate.h"
+
+#include "core/HelloWorld.h"
+#include "core/settings_keys.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/settings.h"
+#include "engine/texture_cache.h"
+#include "engine/view.h"
+
+bool AppDelegate::didFinishLaunching() {
+    auto& director = engine::Director::instance();
+    director.setView(engine::View::shared());
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+    director.runWithScene(HelloWorld::scene());
+    return true;
+}
+
+void AppDelegate::didEnterBackground() {
+    engine::TextureCache::instance().removeUnused();
+    engine::Director::instance().pause();
+    auto& audio = engine::AudioEngine::instance();
+    audio.pauseBackgroundMusic();
+    audio.stopAllEffects();
+}
+
+void AppDelegate::willEnterForeground() {
+    engine::Director::instance().resume();
+    auto& store = engine::Settings::instance();
+    const int page = store.getInt(keys::PageStatus, 0);
+    if ((page == 2 || page == 1) && store.getBool(keys::Music, false))
+        engine::AudioEngine::instance().resumeBackgroundMusic();
+}
