@@ -1,0 +1,210 @@
+// The level select: first run of the store, the lock rule, tabs, the page chosen on entry and
+// the two set-reward sequences.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/level_table.h"
+#include "driver.h"
+#include "framework/sound.h"
+#include "pages/level_select.h"
+
+using Op = engine::headless::AudioCall::Op;
+
+namespace {
+void toLevelSelect(GameDriver& d) {
+    d.boot();
+    d.tapDesign(400, 160);
+    d.frame();
+    ASSERT_EQ(Page_status, 2);
+}
+
+// Which page's button menu is at the origin (0 when none or several).
+int shownPage() {
+    const bool shown[3] = {LS_PAGE_INDEX_1->position() == engine::Vec2(0, 0),
+                           LS_PAGE_INDEX_2->position() == engine::Vec2(0, 0),
+                           LS_PAGE_INDEX_3->position() == engine::Vec2(0, 0)};
+    const bool index[3] = {LS_PAGE_INDEX_1_1->position() == engine::Vec2(0, 0),
+                           LS_PAGE_INDEX_2_1->position() == engine::Vec2(0, 0),
+                           LS_PAGE_INDEX_3_1->position() == engine::Vec2(0, 0)};
+    int page = 0;
+    for (int p = 0; p < 3; ++p) {
+        if (shown[p] != index[p]) return 0;
+        if (shown[p]) page = page ? -1 : p + 1;
+    }
+    return page < 0 ? 0 : page;
+}
+}  // namespace
+
+TEST(LevelSelect, FreshInstallOpensLevelOneOnPageOne) {
+    GameDriver d;
+    toLevelSelect(d);
+    EXPECT_EQ(d.storedInt("Level"), 1);
+    EXPECT_TRUE(d.storedBool("set1_set_2_Exist"));
+    EXPECT_TRUE(d.storedHas("Set1"));
+    EXPECT_FALSE(d.storedBool("Set1", true));
+    EXPECT_FALSE(d.storedBool("Set2", true));
+    EXPECT_EQ(d.storedInt("Page_status"), 2);
+    EXPECT_EQ(playedLevel, 1);
+    EXPECT_EQ(currentLevel, 0);
+    EXPECT_EQ(shownPage(), 1);
+    EXPECT_EQ(d.layer()->runningActionCount(), 0u) << "no reward on a fresh install";
+    // Only the first page's prompts are preloaded.
+    EXPECT_TRUE(Set1_effect_loaded);
+    EXPECT_FALSE(Set2_effect_loaded);
+    EXPECT_EQ(d.count(Op::PreloadEffect, "Level14_Sound_6.mp3"), 1);
+}
+
+struct LockCase {
+    int stored;
+    bool tab2, tab3;
+    int lastOpen;  // highest open level
+};
+
+class LockRule : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(LockRule, OpensLevelsUpToTheStoredLevel) {
+    const LockCase c = GetParam();
+    GameDriver d;
+    d.store("Level", c.stored);
+    d.storeBool("set1_set_2_Exist", true);
+    d.storeBool("Set1", true);
+    d.storeBool("Set2", true);
+    toLevelSelect(d);
+    EXPECT_EQ(LS_PAGE_1->hasCallback(), true);
+    EXPECT_EQ(LS_PAGE_2->hasCallback(), c.tab2);
+    EXPECT_EQ(LS_PAGE_2->normalImage(), c.tab2 ? "LS_2.png" : "LS_G_2.png");
+    EXPECT_EQ(LS_PAGE_3->hasCallback(), c.tab3);
+    EXPECT_EQ(LS_PAGE_3->normalImage(), c.tab3 ? "LS_3.png" : "LS_G_3.png");
+    for (int n = 1; n <= 60; ++n) {
+        engine::ImageButton* b = *levelButtonSlot[(n - 1) / 20][(n - 1) % 20];
+        const bool open = n <= c.lastOpen;
+        const std::string num = std::to_string(n);
+        EXPECT_EQ(b->hasCallback(), open) << "level " << n;
+        EXPECT_EQ(b->normalImage(), (open ? "LS_L" : "LS_G_L") + num + ".png") << "level " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredLevels, LockRule,
+                         ::testing::Values(LockCase{1, false, false, 1}, LockCase{21, true, false, 21},
+                                           LockCase{41, true, true, 41}, LockCase{61, true, true, 60},
+                                           LockCase{60, true, true, 60}, LockCase{-3, false, false, 1}));
+
+TEST(LevelSelect, GridPlacesTwentyButtonsInFourRowsOfFive) {
+    GameDriver d;
+    toLevelSelect(d);
+    const engine::Vec2 expected[] = {{230, 400}, {350, 400}, {710, 400}, {230, 295}, {470, 190}, {710, 85}};
+    const int k[] = {1, 2, 5, 6, 13, 20};
+    for (int page = 0; page < 3; ++page)
+        for (int i = 0; i < 6; ++i) EXPECT_EQ((*levelButtonSlot[page][k[i] - 1])->position(), expected[i]);
+}
+
+TEST(LevelSelect, LockedButtonsAndGreyTabsAreSilentAndDead) {
+    GameDriver d;
+    toLevelSelect(d);
+    d.clearAudio();
+    d.tapNode(LS_PAGE_1_Level_2);
+    d.tapNode(LS_PAGE_2);
+    EXPECT_EQ(Page_status, 2);
+    EXPECT_EQ(shownPage(), 1);
+    EXPECT_TRUE(d.effectsPlayed().empty());
+}
+
+TEST(LevelSelect, TabsClickAndPreloadTheirPageOnce) {
+    GameDriver d;
+    d.store("Level", 45);
+    toLevelSelect(d);
+    d.clearAudio();
+    d.tapNode(LS_PAGE_3);
+    EXPECT_EQ(shownPage(), 3);
+    EXPECT_EQ(d.effectsPlayed(), std::vector<std::string>{"Button_Effect_1.mp3"});
+    EXPECT_EQ(d.count(Op::PreloadEffect, "Level60_Sound_2.mp3"), 1);
+    d.tapNode(LS_PAGE_1);
+    d.tapNode(LS_PAGE_3);
+    EXPECT_EQ(d.count(Op::PreloadEffect, "Level60_Sound_2.mp3"), 1);
+}
+
+TEST(LevelSelect, LevelButtonBuildsTheLevelThenPausesTheTrackWithTheEntryClick) {
+    GameDriver d;
+    toLevelSelect(d);
+    d.clearAudio();
+    d.tapNode(LS_PAGE_1_Level_1);
+    EXPECT_EQ(Page_status, 3);
+    EXPECT_EQ(currentLevel, 1);
+    EXPECT_EQ(d.storedInt("Page_status"), 3);
+    const auto played = d.effectsPlayed();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0], "Level1_Sound.mp3");
+    EXPECT_EQ(played[1], "Button_Effect_2.mp3");
+    EXPECT_FALSE(d.musicPlaying());
+}
+
+// The page shown on entry, from the level just left, and the rewards it starts.
+struct EntryCase {
+    int left;          // level the back button leaves
+    bool set1, set2;   // stored before
+    int pageAtOnce;    // page right after the build
+    int pageNextFrame; // page a frame later (the reward switches it)
+    bool reward1, reward2;
+};
+
+class PageOnEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(PageOnEntry, FollowsTheLevelJustLeft) {
+    const EntryCase c = GetParam();
+    GameDriver d;
+    d.store("Level", 61);
+    d.storeBool("set1_set_2_Exist", true);
+    d.storeBool("Set1", c.set1);
+    d.storeBool("Set2", c.set2);
+    toLevelSelect(d);
+    buildLevel(d.layer(), c.left);
+    d.frame();
+    ASSERT_EQ(currentLevel, c.left);
+    d.layer()->Level_Back(nullptr);
+    EXPECT_EQ(currentLevel, 0);
+    EXPECT_EQ(shownPage(), c.pageAtOnce);
+    d.frame();
+    EXPECT_EQ(shownPage(), c.pageNextFrame);
+    EXPECT_EQ(d.storedBool("Set1"), c.set1 || c.reward1);
+    EXPECT_EQ(d.storedBool("Set2"), c.set2 || c.reward2);
+    // Re-entering shows the page without a second reward.
+    d.advance(0.5);
+    d.layer()->initMenu();
+    EXPECT_EQ(d.layer()->runningActionCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PageOnEntry,
+    ::testing::Values(EntryCase{5, true, true, 1, 1, false, false}, EntryCase{20, false, false, 1, 2, true, false},
+                      EntryCase{20, true, true, 1, 1, false, false}, EntryCase{25, true, false, 2, 2, false, false},
+                      EntryCase{25, false, false, 1, 2, true, false}, EntryCase{40, true, false, 2, 3, false, true},
+                      EntryCase{45, false, false, 2, 3, true, true}, EntryCase{60, true, true, 3, 3, false, false}));
+
+TEST(LevelSelect, RewardSequenceSwitchesPageAtOnceAndStartsTheRewardAfterTwoTenths) {
+    GameDriver d;
+    d.store("Level", 21);
+    toLevelSelect(d);
+    currentLevel = 20;
+    d.layer()->initMenu();
+    EXPECT_EQ(d.layer()->runningActionCount(), 1u);
+    d.frame();
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(d.layer()->runningActionCount(), 1u) << "the wait of 0.2 s is still running";
+    d.advance(0.2);
+    EXPECT_EQ(d.layer()->runningActionCount(), 0u);
+}
+
+TEST(LevelSelect, BackKeySoonAfterARewardStartedStopsTheRewardSequence) {
+    GameDriver d;
+    d.store("Level", 21);
+    toLevelSelect(d);
+    currentLevel = 20;
+    d.layer()->initMenu();
+    d.frame();
+    ASSERT_EQ(d.layer()->runningActionCount(), 1u);
+    d.back();
+    EXPECT_EQ(Page_status, 1);
+    EXPECT_EQ(d.layer()->runningActionCount(), 0u) << "the reward must not play over the title page";
+    d.advance(2.0);
+    EXPECT_EQ(Page_status, 1);
+}
