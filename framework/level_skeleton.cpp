@@ -45,7 +45,7 @@ engine::Sprite* begin(HelloWorld* layer, int levelNumber, const std::string& bac
     return addBackground(layer, background);
 }
 
-void beginStage(HelloWorld* layer, int levelNumber, int stage) {
+engine::Sprite* beginStage(HelloWorld* layer, int levelNumber, int stage, const std::string& background) {
     layer->removeAllChildren(true);
     layer->stopAllActions();
     engine::AudioEngine::instance().stopAllEffects();
@@ -56,6 +56,16 @@ void beginStage(HelloWorld* layer, int levelNumber, int stage) {
     store.setInt(keys::PageStatus, 3);
     store.flush();
     sound::play("Level" + std::to_string(levelNumber) + "_Sound_" + std::to_string(stage) + ".mp3");
+    return background.empty() ? nullptr : addBackground(layer, background);
+}
+
+Fit stageCover(HelloWorld* layer, const std::string& image) {
+    auto* cover = engine::ImageButton::create(image, image);
+    const Fit fit = fitOf(cover);
+    applyFit(cover, fit);
+    cover->setPosition(size.width / 2, size.height / 2);
+    menu(layer, {cover});
+    return fit;
 }
 
 engine::Sprite* sprite(HelloWorld* layer, const std::string& image, const Fit& fit, float x, float y) {

@@ -40,7 +40,11 @@ engine::Sprite* begin(HelloWorld* layer, int levelNumber, const std::string& bac
 
 /// The start of a stage of levels 42 and 46: as begin(), but the stage stores page state 3
 /// itself and speaks its own prompt "LevelN_Sound_<stage>.mp3" instead of playLevelMusic.
-void beginStage(HelloWorld* layer, int levelNumber, int stage);
+/// With a background image it adds it as begin() does and returns it.
+engine::Sprite* beginStage(HelloWorld* layer, int levelNumber, int stage, const std::string& background = {});
+/// Stage A's full-screen picture: a button without callback, alone in a menu, centred and fitted
+/// by its own image. Returns that fit.
+Fit stageCover(HelloWorld* layer, const std::string& image);
 
 /// The full-screen background sprite of a page or level, fitted, centred, added at z-order 0.
 engine::Sprite* addBackground(HelloWorld* layer, const std::string& image);

@@ -4,23 +4,16 @@
 
 void HelloWorld::Level46A() {
     level::beginStage(this, 46, 1);
-    // Stage A's full-screen picture is a button without callback, fitted by its own image.
-    auto* picture = engine::ImageButton::create("Level46_bg_1.png", "Level46_bg_1.png");
-    const level::Fit fit = level::fitOf(picture);
-    level::applyFit(picture, fit);
-    picture->setPosition(size.width / 2, size.height / 2);
-    level::menu(this, {picture});
+    const level::Fit fit = level::stageCover(this, "Level46_bg_1.png");
     level::menu(this, {level::backButton(this, fit, 1.0, 50, 435)});
 }
 
 void HelloWorld::Level46B() {
-    level::beginStage(this, 46, 2);
-    Level46B_pSprite = level::addBackground(this, "Level46_bg_2.png");
+    Level46B_pSprite = level::beginStage(this, 46, 2, "Level46_bg_2.png");
     level::menu(this, {level::backButton(this, level::fitOf(Level46B_pSprite), 1.0, 50, 435)});
 }
 
 void HelloWorld::Level46C() {
-    level::beginStage(this, 46, 3);
-    Level46C_pSprite = level::addBackground(this, "Level46_bg_3.png");
+    Level46C_pSprite = level::beginStage(this, 46, 3, "Level46_bg_3.png");
     level::menu(this, {level::backButton(this, level::fitOf(Level46C_pSprite), 1.0, 53, 438)});
 }

@@ -52,6 +52,12 @@ void GameDriver::boot() {
     frame();
 }
 
+void GameDriver::bootToLevelSelect() {
+    boot();
+    tapDesign(400, 160);
+    frame();
+}
+
 void GameDriver::surfaceRecreated() {
     pp_native_init(static_cast<int>(window_.width), static_cast<int>(window_.height));
     frame();

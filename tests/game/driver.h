@@ -22,6 +22,8 @@ public:
 
     /// The shell's native initialisation (first call starts the game), then one frame.
     void boot();
+    /// Boots, taps the start button and lets the start sequence build the level select.
+    void bootToLevelSelect();
     /// A second native initialisation: the surface was re-created.
     void surfaceRecreated();
 

@@ -11,13 +11,6 @@
 using Op = engine::headless::AudioCall::Op;
 
 namespace {
-void toLevelSelect(GameDriver& d) {
-    d.boot();
-    d.tapDesign(400, 160);
-    d.frame();
-    ASSERT_EQ(Page_status, 2);
-}
-
 // Which page's button menu is at the origin (0 when none or several).
 int shownPage() {
     const bool shown[3] = {LS_PAGE_INDEX_1->position() == engine::Vec2(0, 0),
@@ -37,7 +30,8 @@ int shownPage() {
 
 TEST(LevelSelect, FreshInstallOpensLevelOneOnPageOne) {
     GameDriver d;
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     EXPECT_EQ(d.storedInt("Level"), 1);
     EXPECT_TRUE(d.storedBool("set1_set_2_Exist"));
     EXPECT_TRUE(d.storedHas("Set1"));
@@ -69,7 +63,8 @@ TEST_P(LockRule, OpensLevelsUpToTheStoredLevel) {
     d.storeBool("set1_set_2_Exist", true);
     d.storeBool("Set1", true);
     d.storeBool("Set2", true);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     EXPECT_EQ(LS_PAGE_1->hasCallback(), true);
     EXPECT_EQ(LS_PAGE_2->hasCallback(), c.tab2);
     EXPECT_EQ(LS_PAGE_2->normalImage(), c.tab2 ? "LS_2.png" : "LS_G_2.png");
@@ -91,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(StoredLevels, LockRule,
 
 TEST(LevelSelect, GridPlacesTwentyButtonsInFourRowsOfFive) {
     GameDriver d;
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     const engine::Vec2 expected[] = {{230, 400}, {350, 400}, {710, 400}, {230, 295}, {470, 190}, {710, 85}};
     const int k[] = {1, 2, 5, 6, 13, 20};
     for (int page = 0; page < 3; ++page)
@@ -100,7 +96,8 @@ TEST(LevelSelect, GridPlacesTwentyButtonsInFourRowsOfFive) {
 
 TEST(LevelSelect, LockedButtonsAndGreyTabsAreSilentAndDead) {
     GameDriver d;
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     d.clearAudio();
     d.tapNode(LS_PAGE_1_Level_2);
     d.tapNode(LS_PAGE_2);
@@ -112,7 +109,8 @@ TEST(LevelSelect, LockedButtonsAndGreyTabsAreSilentAndDead) {
 TEST(LevelSelect, TabsClickAndPreloadTheirPageOnce) {
     GameDriver d;
     d.store("Level", 45);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     d.clearAudio();
     d.tapNode(LS_PAGE_3);
     EXPECT_EQ(shownPage(), 3);
@@ -125,7 +123,8 @@ TEST(LevelSelect, TabsClickAndPreloadTheirPageOnce) {
 
 TEST(LevelSelect, LevelButtonBuildsTheLevelThenPausesTheTrackWithTheEntryClick) {
     GameDriver d;
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     d.clearAudio();
     d.tapNode(LS_PAGE_1_Level_1);
     EXPECT_EQ(Page_status, 3);
@@ -156,7 +155,8 @@ TEST_P(PageOnEntry, FollowsTheLevelJustLeft) {
     d.storeBool("set1_set_2_Exist", true);
     d.storeBool("Set1", c.set1);
     d.storeBool("Set2", c.set2);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     buildLevel(d.layer(), c.left);
     d.frame();
     ASSERT_EQ(currentLevel, c.left);
@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelSelect, RewardSequenceSwitchesPageAtOnceAndStartsTheRewardAfterTwoTenths) {
     GameDriver d;
     d.store("Level", 21);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     currentLevel = 20;
     d.layer()->initMenu();
     EXPECT_EQ(d.layer()->runningActionCount(), 1u);
@@ -197,7 +198,8 @@ TEST(LevelSelect, RewardSequenceSwitchesPageAtOnceAndStartsTheRewardAfterTwoTent
 TEST(LevelSelect, BackKeySoonAfterARewardStartedStopsTheRewardSequence) {
     GameDriver d;
     d.store("Level", 21);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     currentLevel = 20;
     d.layer()->initMenu();
     d.frame();

@@ -12,13 +12,6 @@
 using Op = engine::headless::AudioCall::Op;
 
 namespace {
-void toLevelSelect(GameDriver& d) {
-    d.boot();
-    d.tapDesign(400, 160);
-    d.frame();
-    ASSERT_EQ(Page_status, 2);
-}
-
 void soundOff(GameDriver& d) {
     d.storeBool("MusicExist", true);
     d.storeBool("Music", false);
@@ -46,7 +39,8 @@ TEST(BackKey, OnTheLevelSelectRebuildsTheTitlePageAndRestartsTheTrack) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         GameDriver d;
         if (!on) soundOff(d);
-        toLevelSelect(d);
+        d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
         d.clearAudio();
         d.back();
         EXPECT_EQ(Page_status, 1);
@@ -67,7 +61,8 @@ TEST(BackKey, InALevelReturnsToItsPage) {
         d.store("Level", 30);
         d.storeBool("set1_set_2_Exist", true);
         d.storeBool("Set1", true);
-        toLevelSelect(d);
+        d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
         d.tapNode(LS_PAGE_2);
         d.tapNode(LS_PAGE_2_Level_5);
         ASSERT_EQ(currentLevel, 25);
@@ -84,7 +79,8 @@ TEST(BackKey, InALevelReturnsToItsPage) {
 
 TEST(BackKey, TheBackButtonClicksWhenSoundIsOn) {
     GameDriver d;
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     d.tapNode(LS_PAGE_1_Level_1);
     d.clearAudio();
     d.layer()->Level_Back(nullptr);
@@ -139,7 +135,8 @@ TEST(Lifecycle, BackgroundPausesAndStopsForegroundResumesOnlyOutsideLevels) {
 
 TEST(Lifecycle, SecondNativeInitKeepsSceneLayerAndPage) {
     GameDriver d;
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     d.tapNode(LS_PAGE_1);
     engine::Scene* scene = engine::Director::instance().runningScene();
     HelloWorld* layer = d.layer();
@@ -161,7 +158,8 @@ TEST(Lifecycle, SecondNativeInitKeepsSceneLayerAndPage) {
 TEST(Progress, CheckPlayedLevelComparesWithTheLevelSelectValue) {
     GameDriver d;
     d.store("Level", 15);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     ASSERT_EQ(playedLevel, 15);
     d.layer()->CheckPlayedLevel(10);
     EXPECT_EQ(d.storedInt("Level"), 15) << "an old level writes nothing";
@@ -177,7 +175,8 @@ TEST(Progress, CheckPlayedLevelComparesWithTheLevelSelectValue) {
 TEST(Levels, EveryLevelAndStageBuildsItsBackgroundAndBackButton) {
     GameDriver d;
     d.store("Level", 61);
-    toLevelSelect(d);
+    d.bootToLevelSelect();
+    ASSERT_EQ(Page_status, 2);
     for (int n = 1; n <= 60; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         buildLevel(d.layer(), n);
