@@ -33,6 +33,11 @@ public:
 
     /// A fresh copy that can run on another node (children of a composite are cloned too).
     virtual ActionPtr clone() const = 0;
+
+    /// Called when the action is stopped before it finished (stop-all-actions, clean-up), with
+    /// the node it ran on. It never calls back; it only undoes what must not stay half-done (a
+    /// blink leaves the node shown as it was when the blink started).
+    virtual void stop(Node& target) { (void)target; }
 };
 
 /// A call-back target: a plain function of the node the action runs on.

@@ -29,6 +29,7 @@ public:
 private:
     std::map<std::string, std::vector<std::string>> atlases_;  // plist -> its frame names
     std::map<std::string, SpriteFramePtr> frames_;
+    std::map<std::string, std::string> owner_;  // frame name -> the plist it came from
 };
 
 }  // namespace engine

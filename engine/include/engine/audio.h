@@ -6,6 +6,8 @@
 
 namespace engine {
 
+/// What a platform plays with. Every `path` is the resource name exactly as the game gave it
+/// ("Background_Music.mp3"); the backend finds the file with engine::resourcePath().
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/layer.h"
@@ -30,6 +31,7 @@ struct InputEvent {
 class Director {
 public:
     static Director& instance();
+    ~Director();
 
     void setView(View* view) { view_ = view; }
     View* view() const { return view_; }
@@ -100,6 +102,7 @@ private:
     std::vector<std::shared_ptr<Node>> pending_;
     struct Claim;
     std::vector<std::shared_ptr<Claim>> claims_;  // touches claimed by menu items
+    std::vector<std::pair<int, Vec2>> lastTouch_;  // touch id -> its last view location
 };
 
 }  // namespace engine

@@ -111,4 +111,13 @@ private:
     std::vector<std::shared_ptr<Node>> children_;
 };
 
+/// Hands a node made with `new` (a game subclass with its own constructor) to the engine: the
+/// creation pool keeps it until the next safe point, exactly like the nodes `create` returns.
+Node* adoptNode(Node* fresh);
+template <class T>
+T* adopt(T* fresh) {
+    adoptNode(fresh);
+    return fresh;
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/draw_list.h"
 #include "engine/platform.h"
 #include "engine/types.h"
 
@@ -77,6 +78,8 @@ public:
     const std::vector<GraphicsStep>& graphicsLog() const { return graphics_; }
     bool quitRequested() const { return quit_; }
     long framesDrawn() const { return drawn_; }
+    /// What the last drawn frame showed, in drawing order.
+    const std::vector<DrawItem>& lastDrawList() const { return drawList_; }
 
     // Platform
     bool loadImage(const std::string& path, int& width, int& height, void*& handle) override;
@@ -91,6 +94,7 @@ private:
     std::vector<GraphicsStep> graphics_;
     bool quit_ = false;
     long drawn_ = 0;
+    std::vector<DrawItem> drawList_;
 };
 
 }  // namespace engine::headless
