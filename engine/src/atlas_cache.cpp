@@ -82,8 +82,8 @@ std::vector<ParsedFrame> parseFrames(pugi::xml_node frames) {
 }  // namespace
 
 AtlasCache& AtlasCache::instance() {
-    static AtlasCache cache;
-    return cache;
+    static AtlasCache* cache = new AtlasCache();  // never destroyed: other statics may still use it at exit
+    return *cache;
 }
 
 bool AtlasCache::load(const std::string& plist) {

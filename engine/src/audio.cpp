@@ -3,8 +3,8 @@
 namespace engine {
 
 AudioEngine& AudioEngine::instance() {
-    static AudioEngine engine;
-    return engine;
+    static AudioEngine* engine = new AudioEngine();  // never destroyed: other statics may still use it at exit
+    return *engine;
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {

@@ -56,18 +56,11 @@ Receivers receiversOf(Scene* scene) {
 }  // namespace
 
 Director& Director::instance() {
-    static Director director;
-    return director;
+    static Director* director = new Director();  // never destroyed: other statics may still use it at exit
+    return *director;
 }
 
 Director::Director() : actions_(std::make_unique<ActionManager>()) {}
-
-Director::~Director() {
-    // Nodes report to the action manager when they die: release them while it still exists.
-    claims_.clear();
-    scene_.reset();
-    pending_.clear();
-}
 
 Size Director::windowSize() const { return view_ ? view_->frameSize() : Size(); }
 

@@ -12,8 +12,9 @@ void logError(const char* tag, const std::string& message) {
 }
 
 void logErrorOnce(const char* tag, const std::string& message) {
-    static std::set<std::pair<std::string, std::string>> seen;
-    if (seen.emplace(tag, message).second) logError(tag, message);
+    // Never destroyed: messages may still come from statics torn down at exit.
+    static auto* seen = new std::set<std::pair<std::string, std::string>>();
+    if (seen->emplace(tag, message).second) logError(tag, message);
 }
 
 }  // namespace engine

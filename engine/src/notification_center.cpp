@@ -5,8 +5,8 @@
 namespace engine {
 
 NotificationCenter& NotificationCenter::instance() {
-    static NotificationCenter centre;
-    return centre;
+    static NotificationCenter* centre = new NotificationCenter();  // never destroyed: other statics may still use it at exit
+    return *centre;
 }
 
 int NotificationCenter::addObserver(const std::string& name, std::function<void()> fn) {

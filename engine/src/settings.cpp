@@ -80,8 +80,8 @@ bool writeAll(int fd, const std::string& data) {
 }  // namespace
 
 Settings& Settings::instance() {
-    static Settings settings;
-    return settings;
+    static Settings* settings = new Settings();  // never destroyed: other statics may still use it at exit
+    return *settings;
 }
 
 void Settings::setPath(const std::string& path) {

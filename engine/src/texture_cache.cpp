@@ -6,7 +6,10 @@
 namespace engine {
 
 namespace {
-std::string g_root = "resources";
+std::string& root() {
+    static auto* folder = new std::string("resources");  // never destroyed, like the caches
+    return *folder;
+}
 
 // Reads the image through the platform; on failure logs once and gives a 0 × 0 size.
 void readImage(const std::string& name, int& w, int& h, void*& handle) {
@@ -27,18 +30,18 @@ void readImage(const std::string& name, int& w, int& h, void*& handle) {
 }
 }  // namespace
 
-void setResourceRoot(const std::string& folder) { g_root = folder; }
-const std::string& resourceRoot() { return g_root; }
+void setResourceRoot(const std::string& folder) { root() = folder; }
+const std::string& resourceRoot() { return root(); }
 
 std::string resourcePath(const std::string& name) {
     if (!name.empty() && name[0] == '/') return name;
-    if (g_root.empty()) return name;
-    return g_root + "/" + name;
+    if (root().empty()) return name;
+    return root() + "/" + name;
 }
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    static TextureCache* cache = new TextureCache();  // never destroyed: other statics may still use it at exit
+    return *cache;
 }
 
 TexturePtr TextureCache::get(const std::string& name) {

@@ -1,20 +1,21 @@
 #include "engine/view.h"
 
-#include <memory>
-
 namespace engine {
 
 namespace {
-std::unique_ptr<View> g_view;
+View* g_view = nullptr;  // a plain pointer: statics destroyed at exit may still reset the engine
 }
 
-View* View::shared() { return g_view.get(); }
+View* View::shared() { return g_view; }
 
 View* View::createShared() {
-    if (!g_view) g_view = std::make_unique<View>();
-    return g_view.get();
+    if (!g_view) g_view = new View();
+    return g_view;
 }
 
-void View::destroyShared() { g_view.reset(); }
+void View::destroyShared() {
+    delete g_view;
+    g_view = nullptr;
+}
 
 }  // namespace engine

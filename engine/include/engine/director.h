@@ -31,7 +31,6 @@ struct InputEvent {
 class Director {
 public:
     static Director& instance();
-    ~Director();
 
     void setView(View* view) { view_ = view; }
     View* view() const { return view_; }

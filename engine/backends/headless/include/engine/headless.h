@@ -75,6 +75,7 @@ public:
     void enterForeground();
 
     RecordingAudio& recorder() { return audio_; }
+    const RecordingAudio& recorder() const { return audio_; }
     const std::vector<GraphicsStep>& graphicsLog() const { return graphics_; }
     bool quitRequested() const { return quit_; }
     long framesDrawn() const { return drawn_; }
