@@ -82,7 +82,11 @@ TEST_P(LockRule, OpensLevelsUpToTheStoredLevel) {
 INSTANTIATE_TEST_SUITE_P(StoredLevels, LockRule,
                          ::testing::Values(LockCase{1, false, false, 1}, LockCase{21, true, false, 21},
                                            LockCase{41, true, true, 41}, LockCase{61, true, true, 60},
-                                           LockCase{60, true, true, 60}, LockCase{-3, false, false, 1}));
+                                           LockCase{60, true, true, 60}, LockCase{-3, false, false, 1}),
+                         [](const auto& info) {
+                             const int v = info.param.stored;
+                             return "Stored" + std::string(v < 0 ? "Minus" : "") + std::to_string(v < 0 ? -v : v);
+                         });
 
 TEST(LevelSelect, GridPlacesTwentyButtonsInFourRowsOfFive) {
     GameDriver d;
@@ -178,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntryCase{5, true, true, 1, 1, false, false}, EntryCase{20, false, false, 1, 2, true, false},
                       EntryCase{20, true, true, 1, 1, false, false}, EntryCase{25, true, false, 2, 2, false, false},
                       EntryCase{25, false, false, 1, 2, true, false}, EntryCase{40, true, false, 2, 3, false, true},
-                      EntryCase{45, false, false, 2, 3, true, true}, EntryCase{60, true, true, 3, 3, false, false}));
+                      EntryCase{45, false, false, 2, 3, true, true}, EntryCase{60, true, true, 3, 3, false, false}),
+    [](const auto& info) {
+        const EntryCase& c = info.param;
+        return "Left" + std::to_string(c.left) + (c.set1 ? "_Set1" : "") + (c.set2 ? "_Set2" : "");
+    });
 
 TEST(LevelSelect, RewardSequenceSwitchesPageAtOnceAndStartsTheRewardAfterTwoTenths) {
     GameDriver d;
