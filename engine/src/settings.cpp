@@ -149,6 +149,7 @@ void Settings::setBool(const std::string& key, bool value) {
         return;
     }
     values_[key] = Value{'b', value ? 1 : 0};
+    if (trace_) trace_("set " + key + "=" + (value ? "true" : "false"));
 }
 
 int Settings::getInt(const std::string& key, int defaultValue) {
@@ -164,10 +165,12 @@ void Settings::setInt(const std::string& key, int value) {
         return;
     }
     values_[key] = Value{'i', value};
+    if (trace_) trace_("set " + key + "=" + std::to_string(value));
 }
 
 bool Settings::flush() {
     ensureLoaded();
+    if (trace_) trace_("flush");
     std::string data = std::string(kHeader) + "\n";
     for (const auto& [key, v] : values_) data += std::string(1, v.type) + " " + std::to_string(v.value) + " " + key + "\n";
     data += "end " + std::to_string(values_.size()) + "\n";

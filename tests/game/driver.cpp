@@ -27,10 +27,13 @@ std::string makeTempDir() {
 GameDriver::GameDriver(engine::Size window)
     : dir_(makeTempDir()), settingsPath_(dir_ + "/settings.txt"), window_(window),
       platform_(window, PP_RESOURCES_DIR, /*createView=*/false) {
-    engine::Settings::instance().setPath(settingsPath_);
+    auto& store = engine::Settings::instance();
+    store.setPath(settingsPath_);
+    store.setTrace([this](const std::string& event) { storeLog_.push_back(event); });
 }
 
 GameDriver::~GameDriver() {
+    engine::Settings::instance().setTrace({});
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
 }
@@ -48,6 +51,7 @@ void GameDriver::storeBool(const std::string& key, bool value) {
 }
 
 void GameDriver::boot() {
+    storeLog_.clear();
     pp_native_init(static_cast<int>(window_.width), static_cast<int>(window_.height));
     frame();
 }

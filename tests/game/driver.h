@@ -60,6 +60,9 @@ public:
     bool storedBool(const std::string& key, bool fallback = false) const;
     bool storedHas(const std::string& key) const;
     const std::string& settingsPath() const { return settingsPath_; }
+    /// Every write and flush the game made since boot (or the last clear), in order.
+    const std::vector<std::string>& storeLog() const { return storeLog_; }
+    void clearStoreLog() { storeLog_.clear(); }
 
     // What is shown.
     HelloWorld* layer() const;
@@ -78,6 +81,7 @@ private:
     engine::Vec2 toView(engine::Vec2 pixel) const;
     std::string dir_;
     std::string settingsPath_;
+    std::vector<std::string> storeLog_;
     engine::Size window_;
     engine::headless::HeadlessPlatform platform_;
 };

@@ -28,6 +28,31 @@ int shownPage() {
 }
 }  // namespace
 
+TEST(LevelSelect, FreshInstallWritesEveryKeyAndFlushesEachStep) {
+    GameDriver d;
+    d.boot();
+    const std::vector<std::string> title{"set Page_status=1", "flush", "set MusicExist=true", "set Music=true",
+                                         "flush"};
+    EXPECT_EQ(d.storeLog(), title);
+    d.clearStoreLog();
+    d.tapDesign(400, 160);
+    d.frame();
+    const std::vector<std::string> select{"set Level=1",  "flush", "set set1_set_2_Exist=true", "set Set1=false",
+                                          "set Set2=false", "flush", "set Page_status=2", "flush"};
+    EXPECT_EQ(d.storeLog(), select);
+    d.clearStoreLog();
+    d.tapNode(LS_PAGE_1_Level_1);
+    EXPECT_EQ(d.storeLog(), (std::vector<std::string>{"set Page_status=3", "flush"}));
+    d.clearStoreLog();
+    // A second title page and level select write only the page state.
+    d.back();
+    d.back();
+    d.tapDesign(400, 160);
+    d.frame();
+    EXPECT_EQ(d.storeLog(), (std::vector<std::string>{"set Page_status=2", "flush", "set Page_status=1", "flush",
+                                                      "set Page_status=2", "flush"}));
+}
+
 TEST(LevelSelect, FreshInstallOpensLevelOneOnPageOne) {
     GameDriver d;
     d.bootToLevelSelect();

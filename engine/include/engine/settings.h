@@ -6,6 +6,7 @@
 // the new ones. A missing file reads as defaults; a corrupt or unreadable one reads as defaults
 // with one message on stderr, and the next flush replaces it.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
     /// Forgets the loaded values so the next read comes from the file again.
     void reload();
 
+    /// Told of every write and flush, in order ("set Key=1", "flush"); for tests and diagnostics.
+    void setTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
+
 private:
     void ensureLoaded();
     struct Value {
@@ -38,6 +42,7 @@ private:
     std::string path_ = "settings.txt";
     bool loaded_ = false;
     std::map<std::string, Value> values_;
+    std::function<void(const std::string&)> trace_;
 };
 
 }  // namespace engine
