@@ -9,8 +9,10 @@ extern Flag AnimRunning;
 extern Flag rainbow_Anim_Running;
 /// A cross mark is playing.
 extern Flag cross_Anim_Running;
-/// A circle mark is playing.
+/// Circles have no running guard (any number may stack), so nothing sets this; the level select
+/// clears it with the cross flag.
 extern Flag circle_Anim_Running;
-/// Stage counters of levels 42 and 46 (2 at load).
+/// Stage counters of levels 42 and 46, 2 at load and changed only by the pass flow: at 2 the next
+/// pass of the level opens its stage C, at 3 the level after it.
 extern int currentLevel42;
 extern int currentLevel46;
