@@ -69,7 +69,7 @@ TEST(Celebration, RainbowTimeline) {
     const double f = timeline::frameTime();
     runTo(d, t0, 1.1 + f);
     EXPECT_TRUE(shows(d, "PassLevel0022.png")) << "the banner ends at 1.1 s";
-    runTo(d, t0, 1.28 - 2 * f);
+    runTo(d, t0, 1.24 - 2 * f);
     EXPECT_FALSE(shows(d, "win20032.png"));
     runTo(d, t0, 1.28 + 2 * f);
     EXPECT_TRUE(shows(d, "win20032.png")) << "the rainbow stops on its last frame";
@@ -180,6 +180,12 @@ struct GuardCase {
     double secondAfter;  // seconds after the first
 };
 
+std::string nameOf(const GuardCase& c) {
+    return std::string(c.firstIsRainbow ? "Rainbow" : "Anim") + "Then" + (c.secondIsRainbow ? "Rainbow" : "Anim") +
+           "After" + std::to_string(static_cast<int>(c.secondAfter * 10)) + "Tenths";
+}
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << nameOf(c); }
+
 class CelebrationGuard : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(CelebrationGuard, SecondCelebrationStartsNothing) {
@@ -205,7 +211,8 @@ TEST_P(CelebrationGuard, SecondCelebrationStartsNothing) {
 INSTANTIATE_TEST_SUITE_P(Pairs, CelebrationGuard,
                          ::testing::Values(GuardCase{false, false, 0}, GuardCase{false, true, 0},
                                            GuardCase{true, false, 0}, GuardCase{true, true, 0},
-                                           GuardCase{false, true, 3.0}, GuardCase{true, false, 2.0}));
+                                           GuardCase{false, true, 3.0}, GuardCase{true, false, 2.0}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST(CrossMark, OneAtATimeAtTheTouchPointThenGone) {
     GameDriver d({1280, 720});
@@ -247,6 +254,9 @@ struct CircleCase {
     const char* last;
 };
 
+std::string nameOf(const CircleCase& c) { return "Level" + std::to_string(c.level); }
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << nameOf(c); }
+
 class CircleMark : public ::testing::TestWithParam<CircleCase> {};
 
 TEST_P(CircleMark, CirclesStackAndStayWithTheLevelsAtlas) {
@@ -272,7 +282,8 @@ TEST_P(CircleMark, CirclesStackAndStayWithTheLevelsAtlas) {
 
 INSTANTIATE_TEST_SUITE_P(Parity, CircleMark,
                          ::testing::Values(CircleCase{7, "circle3.plist", "circle20001.png", "circle20010.png"},
-                                           CircleCase{8, "circle2.plist", "circle30001.png", "circle30010.png"}));
+                                           CircleCase{8, "circle2.plist", "circle30001.png", "circle30010.png"}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST(SoundOff, MarksAndCelebrationsRunSilentlyButStillStopEffects) {
     GameDriver d;

@@ -70,6 +70,12 @@ struct PassCase {
     bool rewardStarted;
 };
 
+std::string nameOf(const PassCase& c) {
+    return "Pass" + std::to_string(c.passed) + "Stored" + std::to_string(c.stored) + (c.set1 ? "_Set1" : "") +
+           (c.set2 ? "_Set2" : "");
+}
+void PrintTo(const PassCase& c, std::ostream* os) { *os << nameOf(c); }
+
 class PassBranch : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(PassBranch, UnlocksAndOpens) {
@@ -111,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{45, true, true, 45, 46, 46, 0, false},
         PassCase{59, true, true, 59, 60, 60, 0, false},
         // The last level returns to page 3 with everything open.
-        PassCase{60, true, true, 60, 61, 0, 3, false}));
+        PassCase{60, true, true, 60, 61, 0, 3, false}),
+    [](const auto& info) { return nameOf(info.param); });
 
 TEST(PassFlow, StageAIsWhatFollowsLevel41) {
     GameDriver d;
@@ -154,6 +161,9 @@ struct StageCase {
     int next;
 };
 
+std::string nameOf(const StageCase& c) { return "Level" + std::to_string(c.level); }
+void PrintTo(const StageCase& c, std::ostream* os) { *os << nameOf(c); }
+
 class StagePass : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(StagePass, StageBThenStageCThenTheNextLevel) {
@@ -178,7 +188,8 @@ TEST_P(StagePass, StageBThenStageCThenTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(MultiStage, StagePass,
                          ::testing::Values(StageCase{42, &HelloWorld::Level42B, &currentLevel42, "Level42_bg_3.png", 43},
-                                           StageCase{46, &HelloWorld::Level46B, &currentLevel46, "Level46_bg_3.png", 47}));
+                                           StageCase{46, &HelloWorld::Level46B, &currentLevel46, "Level46_bg_3.png", 47}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 // Leaving while the banner plays cuts the chain: no unlock, no next level.
 struct LeaveCase {
@@ -186,6 +197,12 @@ struct LeaveCase {
     double after;  // seconds into the celebration
     bool backKey;  // else the back button
 };
+
+std::string nameOf(const LeaveCase& c) {
+    return std::string(c.rainbow ? "Rainbow" : "Anim") + (c.backKey ? "BackKey" : "BackButton") + "At" +
+           std::to_string(static_cast<int>(c.after * 10)) + "Tenths";
+}
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << nameOf(c); }
 
 class LeaveDuringBanner : public ::testing::TestWithParam<LeaveCase> {};
 
@@ -213,4 +230,5 @@ TEST_P(LeaveDuringBanner, NoUnlockAndNoNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveDuringBanner,
                          ::testing::Values(LeaveCase{true, 2.0, true}, LeaveCase{true, 2.7, false},
-                                           LeaveCase{false, 3.5, true}, LeaveCase{false, 3.9, false}));
+                                           LeaveCase{false, 3.5, true}, LeaveCase{false, 3.9, false}),
+                         [](const auto& info) { return nameOf(info.param); });

@@ -45,6 +45,11 @@ double timeOf(const GameDriver& d, Op op, const std::string& file = {}) {
 
 }  // namespace
 
+namespace {
+std::string nameOf(const RewardCase& c) { return "After" + std::to_string(c.passed); }
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << nameOf(c); }
+}  // namespace
+
 class SetReward : public ::testing::TestWithParam<RewardCase> {};
 
 TEST_P(SetReward, InvisibleThenOverTheTabThenTheTrackResumes) {
@@ -107,4 +112,5 @@ TEST_P(SetReward, SoundOffPlaysBothPhasesSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SetReward,
-                         ::testing::Values(RewardCase{20, "Mid_00000", 240}, RewardCase{40, "High_00000", 120}));
+                         ::testing::Values(RewardCase{20, "Mid_00000", 240}, RewardCase{40, "High_00000", 120}),
+                         [](const auto& info) { return nameOf(info.param); });
