@@ -285,8 +285,8 @@ cairo_surface_t* renderFrame(const Entry& atlas, int index, const DrawContext& c
     const std::string& kind = paint->args[0];
     bool ok = true;
     if (kind == "cross") cross(cr, w, h, t);
+    else if (kind == "stars") starBurst(cr, w, h, 0.12 + 0.88 * t, ctx);  // the first frame is held 0.5 s: show the star
     else if (kind == "ring") ring(cr, w, h, t, colour);
-    else if (kind == "stars") starBurst(cr, w, h, t, ctx);
     else if (kind == "rainbow") rainbow(cr, w, h, t, ctx);
     else if (kind == "banner") banner(cr, w, h, t, paint->opt("text", "Well done!"), ctx);
     else if (kind == "reward") reward(cr, w, h, t, paint->opt("number", ""), colour, ctx);

@@ -459,7 +459,14 @@ private:
                 error_ = "unknown shape " + a[0];
                 return false;
             }
+            double turn = 0;
+            if (op.has("rotate") && !number(op.opt("rotate"), turn)) return false;
+            cairo_save(cr_);
+            cairo_translate(cr_, px(x), py(y));
+            cairo_rotate(cr_, -turn * M_PI / 180);
+            cairo_translate(cr_, -px(x), -py(y));
             shapePath(a[0], px(x), py(y), len(v) / 2);
+            cairo_restore(cr_);  // the path keeps the turn; strokes and patterns do not
             if (op.has("pattern")) {
                 cairo_save(cr_);
                 source(c);
