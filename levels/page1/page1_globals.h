@@ -25,3 +25,58 @@ extern engine::Sprite* Level17_pSprite;
 extern engine::Sprite* Level18_pSprite;
 extern engine::Sprite* Level19_pSprite;
 extern engine::Sprite* Level20_pSprite;
+
+// Level 1.
+extern engine::ImageButton *Level1_photo1, *Level1_photo2, *Level1_photo3;
+extern engine::Sprite *Level1_photo4, *Level1_photo5, *Level1_photo6;
+extern Flag Level1_checkwin1, Level1_checkwin2, Level1_checkwin3;
+// Level 2.
+extern engine::ImageButton *Level2_photo1, *Level2_photo2, *Level2_photo3, *Level2_photo4, *Level2_photo9,
+    *Level2_photo10;
+extern Flag Level2_photoCheck1, Level2_photoCheck2, Level2_photoCheck3, Level2_photoCheck4, Level2_photoCheck5;
+// Level 3.
+extern engine::ImageButton *Level3_photo1, *Level3_photo2, *Level3_photo3;
+extern engine::Sprite* Level3_photo4;
+extern Flag Level3_checkwin;
+// Level 4.
+extern engine::Menu *Level4_Menu_1, *Level4_Menu_2, *Level4_Menu_3;
+extern engine::ImageButton *Level4_photo1, *Level4_photo2, *Level4_photo3, *Level4_photo1_1, *Level4_photo2_1,
+    *Level4_photo3_1;
+extern engine::ImageButton *Level4_photo4, *Level4_photo5, *Level4_photo6, *Level4_photo7, *Level4_photo8,
+    *Level4_photo9, *Level4_photo10, *Level4_photo11, *Level4_photo12, *Level4_photo13;
+extern engine::ImageButton *Level4_blink1, *Level4_blink2, *Level4_blink3;
+extern Flag Level4_color1, Level4_color2, Level4_color3;
+extern Flag Level4_checkwin1, Level4_checkwin2, Level4_checkwin3, Level4_checkwin4, Level4_checkwin5,
+    Level4_checkwin6, Level4_checkwin7, Level4_checkwin8, Level4_checkwin9, Level4_checkwin10;
+// Level 5.
+extern engine::Menu *Level5_Menu1, *Level5_Menu1_2, *Level5_Menu2;
+extern engine::ImageButton *Level5_photo1, *Level5_photo2, *Level5_photo3, *Level5_photo4, *Level5_photo5,
+    *Level5_photo6;
+extern Flag Level5_checkwin;
+// Level 6.
+extern engine::ImageButton *Level6_photo1, *Level6_photo2, *Level6_photo3, *Level6_photo4;
+extern engine::Sprite* Level6_photo5;
+extern Flag Level6_checkwin;
+// Level 7.
+extern engine::ImageButton *Level7_photo1, *Level7_photo2, *Level7_photo3, *Level7_photo4, *Level7_photo5,
+    *Level7_photo6;
+extern engine::ImageButton *Level7_photo1_1, *Level7_photo2_1, *Level7_photo3_1, *Level7_photo4_1,
+    *Level7_photo5_1, *Level7_photo6_1;
+extern Flag Level7_photoCheck1, Level7_photoCheck2, Level7_photoCheck3, Level7_photoCheck4, Level7_photoCheck5,
+    Level7_photoCheck6;
+extern Flag Level7_checkwin1, Level7_checkwin2, Level7_checkwin3;
+// Level 8.
+extern engine::ImageButton *Level8_photo1, *Level8_photo2, *Level8_photo3, *Level8_photo4, *Level8_photo5,
+    *Level8_photo6;
+extern Flag Level8_checkwin1, Level8_checkwin2;
+// Level 9.
+extern engine::ImageButton *Level9_photo1, *Level9_photo2, *Level9_photo3, *Level9_photo4;
+extern Flag Level9_Check1, Level9_Check2;
+// Level 10.
+extern engine::Menu *Level10_Menu, *Level10_Menu2;
+extern engine::ImageButton *Level10_photo1, *Level10_photo2, *Level10_photo1_1, *Level10_photo2_1;
+extern engine::ImageButton *Level10_photo3, *Level10_photo4, *Level10_photo5, *Level10_photo6, *Level10_photo7,
+    *Level10_photo8, *Level10_photo9, *Level10_photo10, *Level10_photo11, *Level10_photo12, *Level10_photo13,
+    *Level10_photo14;
+extern engine::ImageButton *Level10_blink1, *Level10_blink2;
+extern Flag Level10_Color1, Level10_Color2, Level10_checkwin1, Level10_checkwin2;
