@@ -57,9 +57,9 @@ bool fill(HelloWorld* layer, const std::vector<Swatch>& palette, const Area& are
     return true;
 }
 
-bool allSet(const std::vector<Flag*>& flags) {
-    for (const Flag* f : flags)
-        if (!*f) return false;
+bool allFilled(const std::vector<Area>& areas) {
+    for (const Area& a : areas)
+        if (!*a.done) return false;
     return true;
 }
 

@@ -57,7 +57,7 @@ using WinCheck = void (HelloWorld::*)();
 bool fill(HelloWorld* layer, const std::vector<Swatch>& palette, const Area& area, const level::Fit& fit, WinCheck win,
           NodeMethod spinEnd = nullptr);
 
-/// True when every flag is set.
-bool allSet(const std::vector<Flag*>& flags);
+/// True when every area's flag is set.
+bool allFilled(const std::vector<Area>& areas);
 
 }  // namespace colour

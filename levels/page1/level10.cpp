@@ -10,12 +10,12 @@
 #include "mechanics/menu_track.h"
 #include "mechanics/photo_table.h"
 
-namespace {
-
-const std::vector<colour::Swatch> kPalette = {
+const std::vector<colour::Swatch> Level10_palette = {
     {&Level10_photo1, &Level10_photo1_1, &Level10_Color1, 750, 240},
     {&Level10_photo2, &Level10_photo2_1, &Level10_Color2, 750, 160},
 };
+
+namespace {
 
 colour::Area blank(int needs, Flag* done, const char* picture, float x, float y, engine::ImageButton** button) {
     colour::Area area{needs, done, picture, x, y};
@@ -25,17 +25,23 @@ colour::Area blank(int needs, Flag* done, const char* picture, float x, float y,
     return area;
 }
 
-const colour::Area kBlankColumn2 = blank(1, &Level10_checkwin1, "Level10_4.png", 280, 70, &Level10_photo8);
-const colour::Area kBlankColumn4 = blank(0, &Level10_checkwin2, "Level10_6.png", 600, 170, &Level10_photo13);
+}  // namespace
+
+const std::vector<colour::Area> Level10_areas = {
+    blank(1, &Level10_checkwin1, "Level10_4.png", 280, 70, &Level10_photo8),
+    blank(0, &Level10_checkwin2, "Level10_6.png", 600, 170, &Level10_photo13),
+};
+
+namespace {
 
 void chooseColour(int k) {
     if (menuTrackPlaying()) return;
     blink::stop({Level10_photo1, Level10_photo2}, Level10_Menu, blink::member("10")->stopSeconds);
-    colour::choose(kPalette, k);
+    colour::choose(Level10_palette, k);
 }
 
 void fillBlank(HelloWorld* layer, const colour::Area& area, colour::NodeMethod spinEnd) {
-    colour::fill(layer, kPalette, area, level::fitOf(Level10_pSprite), &HelloWorld::Level10_win, spinEnd);
+    colour::fill(layer, Level10_palette, area, level::fitOf(Level10_pSprite), &HelloWorld::Level10_win, spinEnd);
 }
 
 }  // namespace
@@ -74,8 +80,12 @@ void HelloWorld::Level10() {
 
 void HelloWorld::Level10_photo1CallBack(engine::Node*) { chooseColour(0); }
 void HelloWorld::Level10_photo2CallBack(engine::Node*) { chooseColour(1); }
-void HelloWorld::Level10_photo8CallBack(engine::Node*) { fillBlank(this, kBlankColumn2, &HelloWorld::Level10_win_3); }
-void HelloWorld::Level10_photo13CallBack(engine::Node*) { fillBlank(this, kBlankColumn4, &HelloWorld::Level10_win_2); }
+void HelloWorld::Level10_photo8CallBack(engine::Node*) {
+    fillBlank(this, Level10_areas[0], &HelloWorld::Level10_win_3);
+}
+void HelloWorld::Level10_photo13CallBack(engine::Node*) {
+    fillBlank(this, Level10_areas[1], &HelloWorld::Level10_win_2);
+}
 
 // The grid's other pictures take no colour.
 void HelloWorld::Level10_photo3CallBack(engine::Node*) {}
@@ -100,7 +110,7 @@ void HelloWorld::Level10_win_2(engine::Node*) {
 }
 
 void HelloWorld::Level10_win() {
-    if (!(Level10_checkwin1 && Level10_checkwin2)) return;
+    if (!colour::allFilled(Level10_areas)) return;
     engine::AudioEngine::instance().stopAllEffects();
     randomCelebration(this);
 }

@@ -8,18 +8,14 @@
 #include "mechanics/menu_track.h"
 #include "mechanics/photo_table.h"
 
-namespace {
-
-constexpr engine::Vec2 kPark4{4000, 4000};
-
-const std::vector<colour::Swatch> kPalette = {
+const std::vector<colour::Swatch> Level4_palette = {
     {&Level4_photo1, &Level4_photo1_1, &Level4_color1, 680, 310},
     {&Level4_photo2, &Level4_photo2_1, &Level4_color2, 680, 210},
     {&Level4_photo3, &Level4_photo3_1, &Level4_color3, 680, 110},
 };
 
 // Areas of photos 4 … 13: colour (palette index), flag, coloured picture at the area's place.
-const colour::Area kAreas[] = {
+const std::vector<colour::Area> Level4_areas = {
     {2, &Level4_checkwin1, "Level4_4_2.png", 437, 335}, {0, &Level4_checkwin2, "Level4_5_2.png", 435, 255},
     {1, &Level4_checkwin3, "Level4_6_2.png", 350, 180}, {1, &Level4_checkwin4, "Level4_6_2.png", 520, 180},
     {0, &Level4_checkwin5, "Level4_7_2.png", 300, 180}, {0, &Level4_checkwin6, "Level4_7_2.png", 570, 180},
@@ -27,25 +23,25 @@ const colour::Area kAreas[] = {
     {2, &Level4_checkwin9, "Level4_10_2.png", 390, 60}, {2, &Level4_checkwin10, "Level4_10_2.png", 480, 60},
 };
 
-const std::vector<Flag*> kAreaFlags = {&Level4_checkwin1, &Level4_checkwin2, &Level4_checkwin3, &Level4_checkwin4,
-                                       &Level4_checkwin5, &Level4_checkwin6, &Level4_checkwin7, &Level4_checkwin8,
-                                       &Level4_checkwin9, &Level4_checkwin10};
+namespace {
+
+constexpr engine::Vec2 kPark4{4000, 4000};
 
 void chooseColour(int k) {
     if (menuTrackPlaying()) return;
     blink::stop({Level4_Menu_1}, Level4_Menu_1, blink::member("4")->stopSeconds);
-    colour::choose(kPalette, k, kPark4);
+    colour::choose(Level4_palette, k, kPark4);
 }
 
 void fillArea(HelloWorld* layer, int photo) {
-    colour::fill(layer, kPalette, kAreas[photo - 4], level::fitOf(Level4_pSprite), &HelloWorld::Level4_win);
+    colour::fill(layer, Level4_palette, Level4_areas[photo - 4], level::fitOf(Level4_pSprite), &HelloWorld::Level4_win);
 }
 
 }  // namespace
 
 void HelloWorld::Level4() {
     Level4_color1 = Level4_color2 = Level4_color3 = 0;
-    for (Flag* f : kAreaFlags) *f = 0;
+    for (const colour::Area& area : Level4_areas) *area.done = 0;
     Level4_pSprite = level::begin(this, 4, "Level4_bg.png");
     const level::Fit fit = level::fitOf(Level4_pSprite);
 
@@ -96,5 +92,5 @@ void HelloWorld::Level4_photo13CallBack(engine::Node*) { fillArea(this, 13); }
 
 // The right sound of the last area is left to play under the celebration.
 void HelloWorld::Level4_win() {
-    if (colour::allSet(kAreaFlags)) randomCelebration(this);
+    if (colour::allFilled(Level4_areas)) randomCelebration(this);
 }

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "mechanics/colour_fill.h"
 
 extern engine::Sprite* Level1_pSprite;
 extern engine::Sprite* Level2_pSprite;
@@ -48,6 +49,9 @@ extern engine::ImageButton *Level4_blink1, *Level4_blink2, *Level4_blink3;
 extern Flag Level4_color1, Level4_color2, Level4_color3;
 extern Flag Level4_checkwin1, Level4_checkwin2, Level4_checkwin3, Level4_checkwin4, Level4_checkwin5,
     Level4_checkwin6, Level4_checkwin7, Level4_checkwin8, Level4_checkwin9, Level4_checkwin10;
+/// The colour buttons and the areas of photos 4 … 13, in order.
+extern const std::vector<colour::Swatch> Level4_palette;
+extern const std::vector<colour::Area> Level4_areas;
 // Level 5.
 extern engine::Menu *Level5_Menu1, *Level5_Menu1_2, *Level5_Menu2;
 extern engine::ImageButton *Level5_photo1, *Level5_photo2, *Level5_photo3, *Level5_photo4, *Level5_photo5,
@@ -80,3 +84,6 @@ extern engine::ImageButton *Level10_photo3, *Level10_photo4, *Level10_photo5, *L
     *Level10_photo14;
 extern engine::ImageButton *Level10_blink1, *Level10_blink2;
 extern Flag Level10_Color1, Level10_Color2, Level10_checkwin1, Level10_checkwin2;
+/// The colour buttons and the two blanks (photos 8 and 13).
+extern const std::vector<colour::Swatch> Level10_palette;
+extern const std::vector<colour::Area> Level10_areas;

@@ -1,0 +1,171 @@
+#include "solver.h"
+
+#include <functional>
+#include <map>
+
+#include "core/HelloWorld.h"
+#include "core/globals.h"
+#include "engine/menu.h"
+#include "levels/page1/page1_globals.h"
+#include "mechanics/colour_fill.h"
+#include "mechanics/drag_drop.h"
+#include "mechanics/line_matching.h"
+#include "framework/level_skeleton.h"
+
+namespace solver {
+
+namespace {
+
+// The item a touch at `at` reaches: menus are asked topmost first, as the engine dispatches.
+const engine::Node* claimerAt(engine::Vec2 at) {
+    const HelloWorld* layer = mainLayer();
+    if (!layer) return nullptr;
+    const auto& children = layer->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto* menu = dynamic_cast<const engine::Menu*>(it->get());
+        if (!menu || !menu->isVisible() || !menu->isEnabled()) continue;
+        if (const engine::Node* item = menu->itemAt(at)) return item;
+    }
+    return nullptr;
+}
+
+bool reaches(const engine::Node* claimer, const engine::Node* button) {
+    return claimer == button || (claimer && claimer->position() == button->position());
+}
+
+void tapButton(Player& p, const engine::Node* button) { p.tap(tapPoint(button)); }
+
+// A level's solution; false when the level on show does not have the nodes it needs.
+using Script = std::function<bool(Player&)>;
+using Buttons = std::vector<engine::ImageButton**>;
+
+// Taps the answers in order.
+Script tapAll(Buttons answers, double pause = 0.2) {
+    return [answers, pause](Player& p) {
+        for (engine::ImageButton** b : answers) {
+            tapButton(p, *b);
+            p.wait(pause);
+        }
+        return true;
+    };
+}
+
+// Each pair of the member's table: first photo, then its partner; the line grows before the next.
+Script matchAll(int level, Buttons photos) {
+    return [level, photos](Player& p) {
+        const lines::Params* table = lines::member(level);
+        for (const lines::Pair& pair : table->pairs) {
+            tapButton(p, *photos[pair.a - 1]);
+            p.wait(0.1);
+            tapButton(p, *photos[pair.b - 1]);
+            p.wait(0.8);
+        }
+        return true;
+    };
+}
+
+// Every colour in turn, then the areas that take it; `areas` holds the area buttons in the
+// order of the level's area table.
+Script colourAll(const std::vector<colour::Swatch>* palette, const std::vector<colour::Area>* table, Buttons areas,
+                 double settle) {
+    return [palette, table, areas, settle](Player& p) {
+        for (int c = 0; c < static_cast<int>(palette->size()); ++c) {
+            tapButton(p, *(*palette)[c].button);
+            p.wait(0.1);
+            for (std::size_t i = 0; i < table->size(); ++i) {
+                if ((*table)[i].needs != c) continue;
+                tapButton(p, *areas[i]);
+                p.wait(0.1);
+            }
+        }
+        p.wait(settle);
+        return true;
+    };
+}
+
+// Every right piece of the member's table from where it lies to the middle of its drop zone.
+Script dragAll(int level) {
+    return [level](Player& p) {
+        const drag::Member* m = drag::member(level);
+        for (const drag::Piece& piece : m->pieces)
+            if (!*piece.node) return false;  // the level does not make its pieces yet
+        for (const drag::Piece& piece : m->pieces) {
+            if (!piece.isRight() || !*piece.node) continue;
+            const drag::Zone& z = piece.zone;
+            p.drag((*piece.node)->position(), level::design((z.x0 + z.x1) / 2, (z.y0 + z.y1) / 2));
+            p.wait(0.1);
+        }
+        return true;
+    };
+}
+
+const std::map<int, Script>& scripts() {
+    static const std::map<int, Script> all = [] {
+        std::map<int, Script> s;
+        // The picture under a cover is recorded when it arrives, 1 s after the tap.
+        s[1] = [](Player& p) {
+            tapAll({&Level1_photo1, &Level1_photo2, &Level1_photo3})(p);
+            p.wait(1.1);
+            return true;
+        };
+        s[2] = tapAll({&Level2_photo1, &Level2_photo3, &Level2_photo9});
+        s[3] = tapAll({&Level3_photo2});
+        s[4] = colourAll(&Level4_palette, &Level4_areas,
+                         {&Level4_photo4, &Level4_photo5, &Level4_photo6, &Level4_photo7, &Level4_photo8,
+                          &Level4_photo9, &Level4_photo10, &Level4_photo11, &Level4_photo12, &Level4_photo13},
+                         0.1);
+        s[5] = tapAll({&Level5_photo4});
+        s[6] = tapAll({&Level6_photo4});
+        s[7] = matchAll(
+            7, {&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6});
+        s[8] = tapAll({&Level8_photo2, &Level8_photo4});
+        s[9] = tapAll({&Level9_photo1, &Level9_photo3});
+        // Each blank spins for 2 s before it counts.
+        s[10] = colourAll(&Level10_palette, &Level10_areas, {&Level10_photo8, &Level10_photo13}, 2.1);
+        for (const drag::Member& m : drag::members()) s[m.level] = dragAll(m.level);
+        return s;
+    }();
+    return all;
+}
+
+}  // namespace
+
+engine::Vec2 tapPoint(const engine::Node* button) {
+    const engine::Rect box = button->worldBoundingBox();
+    const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    if (reaches(claimerAt(centre), button)) return centre;
+    constexpr int kSteps = 8;
+    for (int i = 1; i < kSteps; ++i) {
+        for (int j = 1; j < kSteps; ++j) {
+            const engine::Vec2 at{box.minX() + box.size.width * i / kSteps, box.minY() + box.size.height * j / kSteps};
+            if (reaches(claimerAt(at), button)) return at;
+        }
+    }
+    return centre;
+}
+
+bool knows(int level) { return scripts().count(level) != 0; }
+
+std::vector<int> unknownLevels() {
+    std::vector<int> unknown;
+    for (int n = 1; n <= 60; ++n)
+        if (!knows(n)) unknown.push_back(n);
+    return unknown;
+}
+
+bool solve(Player& player) {
+    const auto it = scripts().find(currentLevel);
+    return it != scripts().end() && it->second(player);
+}
+
+bool solveAndPass(Player& player, double timeout) {
+    const int level = currentLevel;
+    if (!solve(player)) return false;
+    for (double waited = 0; waited < timeout; waited += 0.1) {
+        if (currentLevel != level || Page_status != 3) return true;
+        player.wait(0.1);
+    }
+    return currentLevel != level || Page_status != 3;
+}
+
+}  // namespace solver
