@@ -18,8 +18,9 @@ Sprite* Sprite::create(const std::string& imageFile) {
 
 Sprite* Sprite::createWithFrameName(const std::string& frameName) {
     SpriteFramePtr frame = AtlasCache::instance().frame(frameName);  // logs when unknown
-    Sprite* s = createWithFrame(frame);
-    if (!frame) s->imageName_ = frameName;
+    if (frame) return createWithFrame(frame);
+    Sprite* s = adopt(new Sprite());
+    s->imageName_ = frameName;
     return s;
 }
 

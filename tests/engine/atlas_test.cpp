@@ -1,4 +1,6 @@
 // Atlas frame lists: parsing, look-up, unloading, and broken files.
+#include <algorithm>
+
 #include "engine/atlas_cache.h"
 #include "engine/sprite.h"
 #include "fixture.h"
@@ -91,7 +93,10 @@ TEST_F(Atlas, ABrokenAtlasIsOneClearMessageAndAddsNothing) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(cache().load("missing.plist"));
     Sprite* s = Sprite::createWithFrameName("nowhere.png");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.plist"), std::string::npos);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("missing.plist"), std::string::npos);
+    EXPECT_NE(err.find("nowhere.png"), std::string::npos);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "one line for the atlas, one for the frame: " << err;
     EXPECT_EQ(s->contentSize(), Size(0, 0));
     layer->addChild(s);
     step();  // an empty sprite is drawn as nothing
