@@ -86,34 +86,43 @@ TEST_F(SettingsStore, AnUnwritableFolderFailsTheFlushWithAMessageAndKeepsTheValu
 }
 
 // The child writes generation after generation, every key holding the generation number, and
-// flushes after each; the parent kills it at a random moment. Whatever the moment, the file must
-// hold one whole generation.
+// flushes after each; once it is writing, the parent kills it at a random moment. Whatever the
+// moment, the file must hold one whole generation, never less than the last one read back.
 TEST_F(SettingsStore, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
     constexpr int kKeys = 24;
     constexpr int kTrials = 200;
     std::mt19937 rng(20240611);
-    std::uniform_int_distribution<int> killAfterUs(0, 6000);
-    int lastSeen = 0, changed = 0;
+    std::uniform_int_distribution<int> killAfterUs(0, 4000);
+    int lastSeen = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             Settings& s = Settings::instance();
             s.reload();
             int generation = s.getInt("generation", 0);
-            for (;;) {
+            for (bool first = true;; first = false) {
                 ++generation;
                 s.setInt("generation", generation);
                 for (int k = 0; k < kKeys; ++k) s.setInt("key" + std::to_string(k), generation);
                 s.setBool("odd", generation % 2 == 1);
                 if (!s.flush()) _exit(2);
+                if (first && write(ready[1], "w", 1) != 1) _exit(3);  // writing: the kill may come
             }
         }
+        close(ready[1]);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
         usleep(static_cast<useconds_t>(killAfterUs(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(started) << "the writer never flushed";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
         testing::internal::CaptureStderr();
@@ -121,15 +130,11 @@ TEST_F(SettingsStore, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
         const int generation = store().getInt("generation", 0);
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(err.empty()) << err;
-        ASSERT_GE(generation, lastSeen);
-        if (generation > 0) {
-            for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store().getInt("key" + std::to_string(k), -1), generation);
-            ASSERT_EQ(store().getBool("odd", generation % 2 == 0), generation % 2 == 1);
-        }
-        if (generation != lastSeen) ++changed;
+        ASSERT_GT(generation, lastSeen);  // the child's first flush at least is in
+        for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store().getInt("key" + std::to_string(k), -1), generation);
+        ASSERT_EQ(store().getBool("odd", generation % 2 == 0), generation % 2 == 1);
         lastSeen = generation;
     }
-    EXPECT_GT(changed, kTrials / 2) << "the kills should land at many different moments";
 }
 
 }  // namespace
