@@ -66,7 +66,7 @@ void ring(cairo_t* cr, double w, double h, double t, const double* colour) {
     // A ring drawn round from the top, then a little pulse; the last frame stays on screen.
     const double sweep = clamp01(t / 0.75);
     const double pulse = t > 0.75 ? 1 + 0.04 * std::sin((t - 0.75) / 0.25 * M_PI) : 1.0;
-    const double r = std::min(w, h) * 0.40 * pulse * (0.85 + 0.15 * sweep), thick = std::min(w, h) * 0.065;
+    const double r = std::min(w, h) * 0.44 * pulse * (0.85 + 0.15 * sweep), thick = std::min(w, h) * 0.06;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double a0 = -M_PI / 2, a1 = a0 + 2 * M_PI * std::max(0.02, sweep);
     cairo_new_path(cr);

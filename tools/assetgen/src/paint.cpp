@@ -183,6 +183,7 @@ private:
         // Fills the current clip with a pattern so colours are told apart by more than hue.
         double x1, y1, x2, y2;
         cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+        cairo_new_path(cr_);  // the clipped shape's own path must not join the pattern
         source(ink);
         const double step = std::max(4.0, size);
         if (kind == "dots") {
@@ -498,32 +499,48 @@ private:
             double rot = 0, alpha = 1;
             if (op.has("rotate") && !number(op.opt("rotate"), rot)) return false;
             if (op.has("alpha") && !number(op.opt("alpha"), alpha)) return false;
+            double squash = 1;
+            if (op.has("squash") && !number(op.opt("squash"), squash)) return false;
             const double S = len(size);
             cairo_save(cr_);
             cairo_translate(cr_, px(x), py(y));
             cairo_rotate(cr_, -rot * M_PI / 180);  // positive turns anticlockwise, as in the design space
             if (op.has("flip")) cairo_scale(cr_, -1, 1);
-            if (op.has("squash")) {
-                double sx = 1;
-                if (!number(op.opt("squash"), sx)) return false;
-                cairo_scale(cr_, 1, sx);
-            }
-            const bool group = alpha < 1 || op.has("shadow");
-            if (op.has("shadow")) {
-                // Shadow: the emoji drawn black, offset down, at low opacity.
+            cairo_scale(cr_, 1, squash);
+            // The emoji's outline filled with one colour, for shadows and silhouettes.
+            auto masked = [&](double dx, double dy, const Colour& ink) {
                 cairo_push_group(cr_);
                 std::string err;
-                if (!ctx_.emoji.draw(cr_, a[0], -S / 2 + S * 0.03, -S / 2 + S * 0.05, S, err)) {
-                    cairo_pattern_destroy(cairo_pop_group(cr_));
-                    cairo_restore(cr_);
+                const bool ok = ctx_.emoji.draw(cr_, a[0], -S / 2 + dx, -S / 2 + dy, S, err);
+                cairo_pattern_t* shape = cairo_pop_group(cr_);
+                if (ok) {
+                    source(ink);
+                    cairo_mask(cr_, shape);
+                } else {
                     error_ = err;
+                }
+                cairo_pattern_destroy(shape);
+                return ok;
+            };
+            if (op.has("silhouette")) {
+                Colour ink;
+                bool ok = colour(op.opt("silhouette"), ink);
+                if (ok) {
+                    ink.c[3] *= alpha;
+                    ok = masked(0, 0, ink);
+                }
+                cairo_restore(cr_);
+                return ok;
+            }
+            if (op.has("shadow")) {
+                Colour ink;
+                ink.c[3] = 0.22 * alpha;
+                if (!masked(S * 0.03, S * 0.05, ink)) {
+                    cairo_restore(cr_);
                     return false;
                 }
-                cairo_pattern_t* shape = cairo_pop_group(cr_);
-                cairo_set_source_rgba(cr_, 0, 0, 0, 0.22 * alpha);
-                cairo_mask(cr_, shape);
-                cairo_pattern_destroy(shape);
             }
+            const bool group = alpha < 1;
             if (group) cairo_push_group(cr_);
             std::string err;
             const bool ok = ctx_.emoji.draw(cr_, a[0], -S / 2, -S / 2, S, err);
