@@ -18,10 +18,19 @@ void play(const std::string& file) {
     if (Music_Open) engine::AudioEngine::instance().playEffect(file);
 }
 
+// How many numbered prompts ("_Sound_1" …) a level has instead of its one "_Sound.mp3".
+int numberedPrompts(int n) {
+    switch (n) {
+    case 11: case 35: case 60: return 2;
+    case 42: case 46: case 59: return 3;
+    case 14: return 6;
+    default: return 0;
+    }
+}
+
 std::string promptFor(int n) {
     if (n < 1 || n > 60 || n == 42 || n == 46) return {};
-    const bool numbered = n == 11 || n == 14 || n == 35 || n == 59 || n == 60;
-    return "Level" + std::to_string(n) + (numbered ? "_Sound_1.mp3" : "_Sound.mp3");
+    return "Level" + std::to_string(n) + (numberedPrompts(n) > 0 ? "_Sound_1.mp3" : "_Sound.mp3");
 }
 
 }  // namespace sound
@@ -33,16 +42,16 @@ void preloadAll(const std::vector<std::string>& files) {
     for (const auto& f : files) audio.preloadEffect(f);
 }
 
-std::string prompt(int n, const char* suffix = "_Sound.mp3") {
-    return "Level" + std::to_string(n) + suffix;
-}
-
-void addRange(std::vector<std::string>& list, int from, int to) {
-    for (int n = from; n <= to; ++n) list.push_back(prompt(n));
-}
-
-void addNumbered(std::vector<std::string>& list, int n, int count) {
-    for (int k = 1; k <= count; ++k) list.push_back(prompt(n, ("_Sound_" + std::to_string(k) + ".mp3").c_str()));
+// Every prompt of a level-select page, in level order.
+void preloadPage(int page) {
+    std::vector<std::string> list;
+    for (int n = 20 * (page - 1) + 1; n <= 20 * page; ++n) {
+        const std::string level = "Level" + std::to_string(n);
+        const int numbered = sound::numberedPrompts(n);
+        if (numbered == 0) list.push_back(level + "_Sound.mp3");
+        for (int k = 1; k <= numbered; ++k) list.push_back(level + "_Sound_" + std::to_string(k) + ".mp3");
+    }
+    preloadAll(list);
 }
 
 }  // namespace
@@ -56,35 +65,17 @@ void HelloWorld::preload_effect() {
 
 void HelloWorld::preload_effect_1() {
     Set1_effect_loaded = 1;
-    std::vector<std::string> list;
-    addRange(list, 1, 10);
-    addNumbered(list, 11, 2);
-    addRange(list, 12, 13);
-    addNumbered(list, 14, 6);
-    addRange(list, 15, 20);
-    preloadAll(list);
+    preloadPage(1);
 }
 
 void HelloWorld::preload_effect_2() {
     Set2_effect_loaded = 1;
-    std::vector<std::string> list;
-    addRange(list, 21, 34);
-    addNumbered(list, 35, 2);
-    addRange(list, 36, 40);
-    preloadAll(list);
+    preloadPage(2);
 }
 
 void HelloWorld::preload_effect_3() {
     Set3_effect_loaded = 1;
-    std::vector<std::string> list;
-    addRange(list, 41, 41);
-    addNumbered(list, 42, 3);
-    addRange(list, 43, 45);
-    addNumbered(list, 46, 3);
-    addRange(list, 47, 58);
-    addNumbered(list, 59, 3);
-    addNumbered(list, 60, 2);
-    preloadAll(list);
+    preloadPage(3);
 }
 
 void HelloWorld::playLevelMusic() {

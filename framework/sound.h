@@ -16,6 +16,8 @@ inline constexpr const char* Reward = "pass_effect_sound.ogg";
 
 /// Plays an effect only while sound is on (Music_Open).
 void play(const std::string& file);
+/// How many numbered prompts ("LevelN_Sound_1.mp3" …) level n has instead of "LevelN_Sound.mp3".
+int numberedPrompts(int n);
 /// The spoken prompt of a level: "LevelN_Sound.mp3", "_Sound_1" for 11, 14, 35, 59, 60; empty
 /// for 42 and 46 (their stages speak for themselves) and for anything that is not a level.
 std::string promptFor(int levelNumber);

@@ -73,6 +73,36 @@ TEST(LevelSelect, FreshInstallOpensLevelOneOnPageOne) {
     EXPECT_EQ(d.count(Op::PreloadEffect, "Level14_Sound_6.mp3"), 1);
 }
 
+TEST(LevelSelect, PageOnePreloadsItsPromptsInLevelOrderAfterTheBaseList) {
+    GameDriver d;
+    d.bootToLevelSelect();
+    std::vector<std::string> preloaded;
+    for (const auto& call : d.audio())
+        if (call.op == Op::PreloadEffect) preloaded.push_back(call.file);
+    ASSERT_GE(preloaded.size(), 15u);
+    preloaded.erase(preloaded.begin(), preloaded.begin() + 15);
+    std::vector<std::string> expected;
+    auto add = [&](const std::string& f) { expected.push_back(f); };
+    for (int n = 1; n <= 10; ++n) add("Level" + std::to_string(n) + "_Sound.mp3");
+    add("Level11_Sound_1.mp3");
+    add("Level11_Sound_2.mp3");
+    add("Level12_Sound.mp3");
+    add("Level13_Sound.mp3");
+    for (int k = 1; k <= 6; ++k) add("Level14_Sound_" + std::to_string(k) + ".mp3");
+    for (int n = 15; n <= 20; ++n) add("Level" + std::to_string(n) + "_Sound.mp3");
+    EXPECT_EQ(preloaded, expected);
+}
+
+TEST(Sound, PromptOfEachLevel) {
+    const std::pair<int, const char*> cases[] = {{1, "Level1_Sound.mp3"},     {11, "Level11_Sound_1.mp3"},
+                                                 {12, "Level12_Sound.mp3"},   {14, "Level14_Sound_1.mp3"},
+                                                 {35, "Level35_Sound_1.mp3"}, {42, ""},
+                                                 {46, ""},                    {58, "Level58_Sound.mp3"},
+                                                 {59, "Level59_Sound_1.mp3"}, {60, "Level60_Sound_1.mp3"},
+                                                 {0, ""},                     {61, ""}};
+    for (const auto& [level, file] : cases) EXPECT_EQ(sound::promptFor(level), file) << "level " << level;
+}
+
 struct LockCase {
     int stored;
     bool tab2, tab3;
@@ -213,33 +243,50 @@ INSTANTIATE_TEST_SUITE_P(
         return "Left" + std::to_string(c.left) + (c.set1 ? "_Set1" : "") + (c.set2 ? "_Set2" : "");
     });
 
-TEST(LevelSelect, RewardSequenceSwitchesPageAtOnceAndStartsTheRewardAfterTwoTenths) {
-    GameDriver d;
+namespace {
+// The level select as the pass of level 20 builds it the first time: the page-2 reward is due.
+void levelSelectAfterLevel20(GameDriver& d) {
     d.store("Level", 21);
     d.bootToLevelSelect();
     ASSERT_EQ(Page_status, 2);
     currentLevel = 20;
     d.layer()->initMenu();
+}
+}  // namespace
+
+TEST(LevelSelect, RewardSequenceSwitchesPageAtOnceAndStartsTheRewardAfterTwoTenths) {
+    GameDriver d;
+    levelSelectAfterLevel20(d);
     EXPECT_EQ(d.layer()->runningActionCount(), 1u);
     d.frame();
     EXPECT_EQ(shownPage(), 2);
     EXPECT_EQ(d.layer()->runningActionCount(), 1u) << "the wait of 0.2 s is still running";
+    EXPECT_EQ(d.findByImage("Mid_000001.png"), nullptr);
     d.advance(0.2);
     EXPECT_EQ(d.layer()->runningActionCount(), 0u);
+    EXPECT_NE(d.findByImage("Mid_000001.png"), nullptr);
 }
 
-TEST(LevelSelect, BackKeySoonAfterARewardStartedStopsTheRewardSequence) {
-    GameDriver d;
-    d.store("Level", 21);
-    d.bootToLevelSelect();
-    ASSERT_EQ(Page_status, 2);
-    currentLevel = 20;
-    d.layer()->initMenu();
-    d.frame();
-    ASSERT_EQ(d.layer()->runningActionCount(), 1u);
-    d.back();
-    EXPECT_EQ(Page_status, 1);
-    EXPECT_EQ(d.layer()->runningActionCount(), 0u) << "the reward must not play over the title page";
-    d.advance(2.0);
-    EXPECT_EQ(Page_status, 1);
+// Leaving the level select before the reward's wait is over: the reward belongs to the page left
+// and must not play over the title page or a level.
+TEST(LevelSelect, LeavingSoonAfterARewardStartedStopsTheRewardSequence) {
+    for (bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "level button");
+        GameDriver d;
+        levelSelectAfterLevel20(d);
+        d.frame();
+        ASSERT_EQ(d.layer()->runningActionCount(), 1u);
+        if (byBackKey)
+            d.back();
+        else
+            d.tapNode(LS_PAGE_1_Level_1);
+        const int page = byBackKey ? 1 : 3;
+        EXPECT_EQ(Page_status, page);
+        EXPECT_EQ(d.layer()->runningActionCount(), 0u);
+        d.clearAudio();
+        d.advance(2.0);
+        EXPECT_EQ(Page_status, page);
+        EXPECT_EQ(d.findByImage("Mid_000001.png"), nullptr);
+        EXPECT_EQ(d.count(Op::PlayEffect, "pass_effect_sound.ogg"), 0);
+    }
 }
