@@ -1,8 +1,12 @@
 // Level 46, played in three stages.
+#include "framework/anim_state.h"
 #include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
 
 void HelloWorld::Level46A() {
+    // Every play of the level starts at stage A, so the pass of stage B must open stage C even
+    // when an earlier play was left in stage C.
+    currentLevel46 = 2;
     level::beginStage(this, 46, 1);
     const level::Fit fit = level::stageCover(this, "Level46_bg_1.png");
     level::menu(this, {level::backButton(this, fit, 1.0, 50, 435)});

@@ -6,6 +6,7 @@
 #include "core/level_table.h"
 #include "driver.h"
 #include "engine/director.h"
+#include "framework/anim_state.h"
 #include "pages/level_select.h"
 #include "pages/title_page.h"
 
@@ -189,5 +190,22 @@ TEST(Levels, EveryLevelAndStageBuildsItsBackgroundAndBackButton) {
         EXPECT_NE(d.findByImage(bg), nullptr);
         d.back();
         EXPECT_EQ(Page_status, 2);
+    }
+}
+
+TEST(Levels, MultiStageLevelsStartOverAtStageA) {
+    // Left in stage C, then entered again: the pass of stage B must open stage C again.
+    GameDriver d;
+    d.store("Level", 61);
+    d.bootToLevelSelect();
+    d.tapNode(LS_PAGE_3);
+    for (int level : {42, 46}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        int& counter = level == 42 ? currentLevel42 : currentLevel46;
+        counter = 3;
+        d.tapNode(level == 42 ? LS_PAGE_3_Level_2 : LS_PAGE_3_Level_6);
+        EXPECT_EQ(currentLevel, level);
+        EXPECT_EQ(counter, 2);
+        d.back();
     }
 }
