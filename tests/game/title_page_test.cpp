@@ -102,3 +102,27 @@ TEST(TitlePage, LayoutFollowsTheWindow) {
     EXPECT_EQ(First_Option->position(), engine::Vec2(960, 225));
     EXPECT_EQ(First_Start->position(), engine::Vec2(640, 240));
 }
+
+TEST(TitlePage, EveryImageTakesTheBackgroundFitScaleOfItsWindow) {
+    // Other aspects than 5:3 stretch x and y independently, with no letter-boxing.
+    for (engine::Size window : {engine::Size{800, 480}, engine::Size{1280, 720}, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height)));
+        GameDriver d(window);
+        d.boot();
+        const engine::Node* bg = d.findByImage("First_Page_bg.png");
+        ASSERT_NE(bg, nullptr);
+        ASSERT_GT(bg->contentSize().width, 0);
+        const float sx = window.width / bg->contentSize().width;
+        const float sy = window.height / bg->contentSize().height;
+        EXPECT_FLOAT_EQ(bg->scaleX(), sx);
+        EXPECT_FLOAT_EQ(bg->scaleY(), sy);
+        EXPECT_EQ(bg->position(), engine::Vec2(window.width / 2, window.height / 2));
+        for (const engine::Node* n : {static_cast<const engine::Node*>(First_Start), static_cast<const engine::Node*>(First_Option),
+                                      static_cast<const engine::Node*>(Music_Option_1), static_cast<const engine::Node*>(Music_Option_Enter)}) {
+            EXPECT_FLOAT_EQ(n->scaleX(), sx);
+            EXPECT_FLOAT_EQ(n->scaleY(), sy);
+        }
+        EXPECT_FLOAT_EQ(w1, window.width / 800);
+        EXPECT_FLOAT_EQ(h1, window.height / 480);
+    }
+}
