@@ -33,7 +33,14 @@ bool reaches(const engine::Node* claimer, const engine::Node* button) {
     return claimer == button || (claimer && claimer->position() == button->position());
 }
 
-void tapButton(Player& p, const engine::Node* button) { p.tap(tapPoint(button)); }
+// The level a script plays. Between two steps the game may move on (a celebration that was
+// already running ends in the pass flow), and then the level's node globals dangle.
+int playing = 0;
+bool stillOnShow() { return Page_status == 3 && currentLevel == playing; }
+
+void tapButton(Player& p, engine::ImageButton* const* button) {
+    if (stillOnShow()) p.tap(tapPoint(*button));
+}
 
 // A level's solution; false when the level on show does not have the nodes it needs.
 using Script = std::function<bool(Player&)>;
@@ -43,7 +50,7 @@ using Buttons = std::vector<engine::ImageButton**>;
 Script tapAll(Buttons answers, double pause = 0.2) {
     return [answers, pause](Player& p) {
         for (engine::ImageButton** b : answers) {
-            tapButton(p, *b);
+            tapButton(p, b);
             p.wait(pause);
         }
         return true;
@@ -55,9 +62,9 @@ Script matchAll(int level, Buttons photos) {
     return [level, photos](Player& p) {
         const lines::Params* table = lines::member(level);
         for (const lines::Pair& pair : table->pairs) {
-            tapButton(p, *photos[pair.a - 1]);
+            tapButton(p, photos[pair.a - 1]);
             p.wait(0.1);
-            tapButton(p, *photos[pair.b - 1]);
+            tapButton(p, photos[pair.b - 1]);
             p.wait(0.8);
         }
         return true;
@@ -70,11 +77,11 @@ Script colourAll(const std::vector<colour::Swatch>* palette, const std::vector<c
                  double settle) {
     return [palette, table, areas, settle](Player& p) {
         for (int c = 0; c < static_cast<int>(palette->size()); ++c) {
-            tapButton(p, *(*palette)[c].button);
+            tapButton(p, (*palette)[c].button);
             p.wait(0.1);
             for (std::size_t i = 0; i < table->size(); ++i) {
                 if ((*table)[i].needs != c) continue;
-                tapButton(p, *areas[i]);
+                tapButton(p, areas[i]);
                 p.wait(0.1);
             }
         }
@@ -90,6 +97,7 @@ Script dragAll(int level) {
         for (const drag::Piece& piece : m->pieces)
             if (!*piece.node) return false;  // the level does not make its pieces yet
         for (const drag::Piece& piece : m->pieces) {
+            if (!stillOnShow()) return true;
             if (!piece.isRight() || !*piece.node) continue;
             const drag::Zone& z = piece.zone;
             p.drag((*piece.node)->position(), level::design((z.x0 + z.x1) / 2, (z.y0 + z.y1) / 2));
@@ -155,6 +163,7 @@ std::vector<int> unknownLevels() {
 
 bool solve(Player& player) {
     const auto it = scripts().find(currentLevel);
+    playing = currentLevel;
     return it != scripts().end() && it->second(player);
 }
 
