@@ -1,0 +1,10 @@
+#pragma once
+// How the desktop starts the game: the same native entry the phone shell calls.
+
+namespace desktop {
+
+/// First call: creates the view at `width` × `height`, the application, and runs the first scene.
+/// Later calls: the drawing surface was re-created (the window was resized).
+void startGame(int width, int height);
+
+}  // namespace desktop

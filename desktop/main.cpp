@@ -1,0 +1,20 @@
+// The desktop front end of the game: a window (or an offscreen surface) on SDL2.
+
+#include <cstdio>
+
+#include "options.h"
+#include "session.h"
+
+int main(int argc, char** argv) {
+    desktop::Options options;
+    std::string error;
+    if (!desktop::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "picture-puzzles: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(desktop::usage(), stdout);
+        return 0;
+    }
+    return desktop::runSession(options);
+}

@@ -1,0 +1,140 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    char* end = nullptr;
+    errno = 0;
+    long width = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || (*end != 'x' && *end != 'X')) return false;
+    const char* rest = end + 1;
+    long height = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || errno != 0) return false;
+    if (width < 16 || height < 16 || width > 16384 || height > 16384) return false;
+    w = int(width);
+    h = int(height);
+    return true;
+}
+
+bool parseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0' && std::isfinite(value) && value >= 0;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: picture-puzzles [options]\n"
+           "  --resources DIR       where the game's pictures and sounds are (default: resources)\n"
+           "  --size WxH            window size in pixels (default: 800x480, or the size a replayed\n"
+           "                        recording was made in)\n"
+           "  --settings PATH       the settings file (default: $XDG_DATA_HOME/picture-puzzles/settings.txt,\n"
+           "                        or ~/.local/share/picture-puzzles/settings.txt)\n"
+           "  --offscreen           draw into memory instead of a window (no display needed)\n"
+           "  --screenshot PATH     write what the window shows as PNG ...\n"
+           "  --after SECONDS       ... once this much game time has passed (default 1); repeat the pair\n"
+           "                        for several screenshots\n"
+           "  --record FILE         write every input event to FILE\n"
+           "  --replay FILE         play FILE's input back frame by frame, then exit\n"
+           "  --stay                after a replay, keep running\n"
+           "  --frames N            exit after N frames\n"
+           "  --stats               show the frame rate and frame time\n"
+           "  --help                this text\n";
+}
+
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    options = Options{};
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--resources") {
+            if (!value(options.resources)) return false;
+        } else if (flag == "--size") {
+            if (!value(text)) return false;
+            if (!parseSize(text, options.width, options.height)) {
+                error = "--size wants WIDTHxHEIGHT, 16 to 16384 pixels each (like 1280x720), not '" + text + "'";
+                return false;
+            }
+            options.sizeGiven = true;
+        } else if (flag == "--settings") {
+            if (!value(options.settings)) return false;
+        } else if (flag == "--offscreen") {
+            options.offscreen = true;
+        } else if (flag == "--screenshot") {
+            if (!value(text)) return false;
+            options.screenshots.push_back({text, 1.0});
+        } else if (flag == "--after") {
+            if (!value(text)) return false;
+            double seconds = 0;
+            if (!parseNumber(text, seconds)) {
+                error = "--after wants a number of seconds, not '" + text + "'";
+                return false;
+            }
+            if (options.screenshots.empty()) {
+                error = "--after belongs to a --screenshot given before it";
+                return false;
+            }
+            options.screenshots.back().afterSeconds = seconds;
+        } else if (flag == "--record") {
+            if (!value(options.record)) return false;
+        } else if (flag == "--replay") {
+            if (!value(options.replay)) return false;
+        } else if (flag == "--stay") {
+            options.stay = true;
+        } else if (flag == "--frames") {
+            if (!value(text)) return false;
+            double n = 0;
+            if (!parseNumber(text, n) || n < 1 || n != std::floor(n)) {
+                error = "--frames wants a whole number of frames from 1, not '" + text + "'";
+                return false;
+            }
+            options.frames = long(n);
+        } else if (flag == "--stats") {
+            options.stats = true;
+        } else {
+            error = "unknown option '" + flag + "' (see --help)";
+            return false;
+        }
+    }
+    if (options.offscreen && options.screenshots.empty() && options.replay.empty() && options.frames == 0) {
+        error = "--offscreen needs --screenshot, --replay or --frames to know when to stop";
+        return false;
+    }
+    if (!options.record.empty() && !options.replay.empty()) {
+        error = "--record and --replay cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+std::string defaultSettingsPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (data && data[0] == '/') {
+        base = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && home[0] ? home : ".") + "/.local/share";
+    }
+    return base + "/picture-puzzles/settings.txt";
+}
+
+}  // namespace desktop

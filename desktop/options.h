@@ -1,0 +1,37 @@
+#pragma once
+// The desktop program's command line.
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Screenshot {
+    std::string path;
+    double afterSeconds = 1.0;  // of game time since the first frame
+};
+
+struct Options {
+    std::string resources = "resources";
+    int width = 800;
+    int height = 480;
+    bool sizeGiven = false;
+    std::string settings;  // empty: the default place in the user's data folder
+    bool offscreen = false;
+    std::vector<Screenshot> screenshots;
+    std::string record;
+    std::string replay;
+    bool stay = false;
+    bool stats = false;
+    long frames = 0;  // stop after this many frames (0: no limit)
+    bool help = false;
+};
+
+/// Parses argv; on a bad command line returns false with `error` set (one line).
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+/// The usage text (--help).
+const char* usage();
+/// $XDG_DATA_HOME/picture-puzzles/settings.txt, else ~/.local/share/picture-puzzles/settings.txt.
+std::string defaultSettingsPath();
+
+}  // namespace desktop

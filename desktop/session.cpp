@@ -1,0 +1,199 @@
+#include "session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/input_script.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/settings.h"
+#include "engine/texture_cache.h"
+#include "engine/view.h"
+#include "game_entry.h"
+
+namespace desktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Exit status when no window (or offscreen surface) could be made: scripts/play then goes offscreen.
+constexpr int kNoWindow = 3;
+
+void say(const std::string& message) { std::fprintf(stderr, "picture-puzzles: %s\n", message.c_str()); }
+
+std::string prepareSettingsPath(const Options& options) {
+    std::string path = options.settings.empty() ? defaultSettingsPath() : options.settings;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) say("cannot make the settings folder " + folder.string() + ": " + ec.message() +
+                    " (progress will not be saved)");
+    }
+    return path;
+}
+
+class FrameLoop {
+public:
+    FrameLoop(const Options& options, engine::sdl::SdlPlatform& platform, std::optional<engine::InputPlayback> replay)
+        : options_(options), platform_(platform), replay_(std::move(replay)), shots_(options.screenshots) {
+        std::stable_sort(shots_.begin(), shots_.end(),
+                         [](const Screenshot& a, const Screenshot& b) { return a.afterSeconds < b.afterSeconds; });
+        if (!options.record.empty()) recorder_.open(options.record, platform.outputSize());
+    }
+
+    int run() {
+        auto& director = engine::Director::instance();
+        const double interval = director.animationInterval() > 0 ? director.animationInterval() : 1.0 / 60.0;
+        auto next = Clock::now();
+        while (!closed_) {
+            pollEvents(interval);
+            if (closed_) break;
+            if (replay_) replay_->queueDue(frame_);
+            auto start = Clock::now();
+            director.mainLoopStep(interval);
+            ++frame_;
+            takeDueScreenshots(frame_ * interval);
+            platform_.present();
+            platform_.noteFrameTime(std::chrono::duration<double>(Clock::now() - start).count());
+            if (finished()) break;
+            if (!platform_.isOffscreen()) pace(next, interval);
+        }
+        if (recorder_.isOpen()) recorder_.finish(frame_, frame_ * interval);
+        return failedShots_ ? 1 : 0;
+    }
+
+private:
+    void pollEvents(double interval) {
+        SDL_Event event;
+        std::vector<engine::InputEvent> input;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) {
+                closed_ = true;
+                return;
+            }
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+            input.clear();
+            translator_.translate(event, platform_.outputSize(), input);
+            if (replay_) continue;  // a replay owns the input until it ends
+            for (const auto& e : input) {
+                engine::Director::instance().queueInput(e);
+                if (recorder_.isOpen()) recorder_.write({frame_, frame_ * interval, e});
+            }
+        }
+    }
+
+    // The surface changed size: the view takes the new size and the game hears of a new surface.
+    void resized() {
+        engine::Size size = platform_.outputSize();
+        if (engine::View* view = engine::View::shared()) {
+            if (view->frameSize() == size) return;
+            view->setFrameSize(size.width, size.height);
+        }
+        startGame(int(size.width), int(size.height));
+    }
+
+    void takeDueScreenshots(double now) {
+        while (nextShot_ < shots_.size() && shots_[nextShot_].afterSeconds <= now + 1e-9) {
+            const std::string& path = shots_[nextShot_++].path;
+            if (platform_.saveScreenshot(path))
+                std::printf("picture-puzzles: wrote %s\n", path.c_str());
+            else
+                ++failedShots_;
+            std::fflush(stdout);
+        }
+    }
+
+    bool finished() const {
+        auto& director = engine::Director::instance();
+        if (platform_.quitRequested() || director.hasEnded()) return true;
+        if (options_.frames > 0 && frame_ >= options_.frames) return true;
+        bool shotsDone = nextShot_ >= shots_.size();
+        if (replay_ && !options_.stay) return replay_->finished(frame_) && shotsDone;
+        // Offscreen nobody can close the window: stop when the screenshots are written.
+        return platform_.isOffscreen() && !replay_ && options_.frames == 0 && shotsDone;
+    }
+
+    // A steady clock: frame n starts at n intervals; after a long stall the clock restarts
+    // instead of racing to catch up.
+    static void pace(Clock::time_point& next, double interval) {
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+        auto now = Clock::now();
+        if (now > next + std::chrono::milliseconds(250))
+            next = now;
+        else
+            std::this_thread::sleep_until(next);
+    }
+
+    const Options& options_;
+    engine::sdl::SdlPlatform& platform_;
+    std::optional<engine::InputPlayback> replay_;
+    engine::InputScriptWriter recorder_;
+    engine::sdl::InputTranslator translator_;
+    std::vector<Screenshot> shots_;
+    std::size_t nextShot_ = 0;
+    int failedShots_ = 0;
+    long frame_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+int runSession(const Options& given) {
+    Options options = given;
+    std::optional<engine::InputPlayback> replay;
+    if (!options.replay.empty()) {
+        engine::InputScript script;
+        if (!engine::loadInputScript(options.replay, script)) return 1;
+        engine::Size recorded = script.window;
+        if (recorded.width > 0 && !options.sizeGiven) {
+            options.width = int(recorded.width);
+            options.height = int(recorded.height);
+        } else if (recorded.width > 0 && (int(recorded.width) != options.width || int(recorded.height) != options.height)) {
+            say("the recording was made at " + std::to_string(int(recorded.width)) + "x" +
+                std::to_string(int(recorded.height)) + "; its touches land elsewhere at this size");
+        }
+        replay.emplace(std::move(script));
+    }
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resources, ec))
+        say("the resources folder '" + options.resources + "' does not exist: pictures and sounds will be missing");
+    engine::setResourceRoot(options.resources);
+
+    engine::sdl::PlatformConfig config;
+    config.width = options.width;
+    config.height = options.height;
+    config.offscreen = options.offscreen;
+    config.silentAudio = options.offscreen;
+    engine::sdl::SdlPlatform platform(config);
+    if (!platform.ok()) {
+        say(platform.error());
+        return kNoWindow;
+    }
+    engine::setPlatform(&platform);
+    engine::AudioEngine::instance().setBackend(&platform.audio());
+    engine::Settings::instance().setPath(prepareSettingsPath(options));
+
+    startGame(options.width, options.height);
+    if (options.stats) engine::Director::instance().setDisplayStats(true);
+
+    int status = FrameLoop(options, platform, std::move(replay)).run();
+
+    // Textures go back to the renderer before it closes.
+    engine::Director::instance().reset();
+    engine::AudioEngine::instance().setBackend(nullptr);
+    engine::setPlatform(nullptr);
+    return status;
+}
+
+}  // namespace desktop

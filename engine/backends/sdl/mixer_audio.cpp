@@ -1,0 +1,163 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/log.h"
+#include "engine/texture_cache.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kEffectChannels = 32;
+
+// Calls may carry a resource name or a path already joined to the resource folder.
+std::string locate(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    return resourcePath(file);
+}
+
+// Why SDL_mixer could not open `file`: a plain "not found" when it is not there.
+std::string whyNot(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return "there is no file " + file;
+    return Mix_GetError();
+}
+
+// True when something could play sound here: a sound server's socket or an ALSA device. Asking
+// ALSA without a card prints a page of errors, so look first.
+bool soundDeviceLikely(std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (std::getenv("PULSE_SERVER")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (fs::exists(fs::path(runtime) / socket, ec)) return true;
+    }
+    for (fs::directory_iterator it("/dev/snd", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("pcm", 0) == 0) return true;
+    why = "no sound server and no sound card";
+    return false;
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(bool silent) {
+    std::string why;
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    bool tryDevice = !silent && (chosen || soundDeviceLikely(why));
+    if (tryDevice && openDevice(nullptr, why)) return;
+    std::string reason = silent ? "offscreen run" : "no audio device (" + why + ")";
+    if (openDevice("dummy", why)) {
+        logErrorOnce("audio", reason + ": using SDL's dummy audio driver, nothing is heard");
+        return;
+    }
+    logErrorOnce("audio", "cannot open even SDL's dummy audio driver (" + why + "): the game runs without audio");
+}
+
+bool MixerAudio::openDevice(const char* driver, std::string& why) {
+    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    open_ = true;
+    return true;
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : effects_)
+        if (chunk) Mix_FreeChunk(chunk);
+    if (music_) Mix_FreeMusic(music_);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::playMusic(const std::string& path, bool loop) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (!music_ || musicPath_ != path) {
+        if (music_) Mix_FreeMusic(music_);
+        musicPath_ = path;
+        std::string file = locate(path);
+        music_ = Mix_LoadMUS(file.c_str());
+        if (!music_) {
+            logErrorOnce("audio", "cannot play the music " + path + ": " + whyNot(file));
+            return;
+        }
+    }
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+        logErrorOnce("audio", "cannot play the music " + path + ": " + Mix_GetError());
+        return;
+    }
+    Mix_ResumeMusic();  // a track paused before must not stay paused once restarted
+}
+
+void MixerAudio::pauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void MixerAudio::resumeMusic() {
+    if (open_ && Mix_PlayingMusic()) Mix_ResumeMusic();
+}
+
+void MixerAudio::stopMusic(bool release) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (release && music_) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        musicPath_.clear();
+    }
+}
+
+bool MixerAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+Mix_Chunk* MixerAudio::effect(const std::string& path) {
+    std::string file = locate(path);
+    auto it = effects_.find(file);
+    if (it != effects_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) logErrorOnce("audio", "cannot load the effect " + path + ": " + whyNot(file));
+    effects_[file] = chunk;  // a failure is remembered too: the file is not read again
+    return chunk;
+}
+
+void MixerAudio::preloadEffect(const std::string& path) {
+    if (open_) effect(path);
+}
+
+unsigned MixerAudio::playEffect(const std::string& path, bool loop) {
+    if (!open_) return 0;
+    Mix_Chunk* chunk = effect(path);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    return channel < 0 ? 0 : unsigned(channel) + 1;
+}
+
+void MixerAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+int MixerAudio::playingEffects() const { return open_ ? Mix_Playing(-1) : 0; }
+
+}  // namespace engine::sdl

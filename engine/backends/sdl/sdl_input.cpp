@@ -1,0 +1,89 @@
+#include "engine/sdl/sdl_input.h"
+
+namespace engine::sdl {
+
+void InputTranslator::touch(InputEvent::Type type, int id, float x, float y, std::vector<InputEvent>& out) {
+    InputEvent e;
+    e.type = type;
+    e.touchId = id;
+    e.location = {x, y};
+    out.push_back(e);
+}
+
+int InputTranslator::fingerTouch(SDL_FingerID finger, bool create) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    auto inUse = [this](int id) {
+        for (const auto& entry : fingers_)
+            if (entry.second == id) return true;
+        return false;
+    };
+    int id = 1;
+    while (inUse(id)) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+void InputTranslator::translate(const SDL_Event& event, Size window, std::vector<InputEvent>& out) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID || mouseDown_) break;
+            mouseDown_ = true;
+            touch(Type::TouchDown, kMouseTouch, float(event.button.x), float(event.button.y), out);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!mouseDown_ || event.motion.which == SDL_TOUCH_MOUSEID) break;
+            touch(Type::TouchMove, kMouseTouch, float(event.motion.x), float(event.motion.y), out);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            mouseDown_ = false;
+            touch(Type::TouchUp, kMouseTouch, float(event.button.x), float(event.button.y), out);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            bool down = event.type == SDL_FINGERDOWN;
+            int id = fingerTouch(event.tfinger.fingerId, down);
+            if (id < 0) break;  // a finger that went down before we started watching
+            Type type = down ? Type::TouchDown : event.type == SDL_FINGERUP ? Type::TouchUp : Type::TouchMove;
+            touch(type, id, event.tfinger.x * window.width, event.tfinger.y * window.height, out);
+            if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            SDL_Keycode key = event.key.keysym.sym;
+            if (event.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)) {
+                InputEvent e;
+                e.type = Type::BackKey;
+                out.push_back(e);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: {
+            bool leaving = event.type == SDL_APP_WILLENTERBACKGROUND;
+            bool coming = event.type == SDL_APP_DIDENTERFOREGROUND;
+            if (event.type == SDL_WINDOWEVENT) {
+                Uint8 what = event.window.event;
+                leaving = what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_FOCUS_LOST;
+                coming = what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_FOCUS_GAINED;
+            }
+            // Minimising also takes the focus: the pair is one move to the background.
+            if ((leaving && !background_) || (coming && background_)) {
+                background_ = leaving;
+                InputEvent e;
+                e.type = leaving ? Type::Background : Type::Foreground;
+                out.push_back(e);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine::sdl

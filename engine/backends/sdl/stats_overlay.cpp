@@ -1,0 +1,81 @@
+#include "engine/sdl/stats_overlay.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace engine::sdl {
+
+namespace {
+
+// 3 × 5 glyphs, one row a byte (bit 2 is the left column).
+struct Glyph {
+    char c;
+    std::uint8_t rows[5];
+};
+constexpr Glyph kGlyphs[] = {
+    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 3, 1, 7}},
+    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
+    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'.', {0, 0, 0, 0, 2}}, {'F', {7, 4, 6, 4, 4}},
+    {'M', {5, 7, 7, 5, 5}}, {'P', {7, 5, 7, 4, 4}}, {'S', {7, 4, 7, 1, 7}},
+};
+
+const Glyph* glyphFor(char c) {
+    for (const auto& g : kGlyphs)
+        if (g.c == c) return &g;
+    return nullptr;
+}
+
+}  // namespace
+
+void drawPixelText(SDL_Renderer* renderer, const std::string& text, int x, int y, int scale) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Glyph* g = glyphFor(text[i]);
+        if (!g) continue;
+        int left = x + int(i) * 4 * scale;
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (g->rows[row] & (4 >> col)) {
+                    SDL_Rect r{left + col * scale, y + row * scale, scale, scale};
+                    SDL_RenderFillRect(renderer, &r);
+                }
+    }
+}
+
+void StatsOverlay::noteFrame(double workSeconds) {
+    double now = SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency());
+    if (windowStart_ < 0) windowStart_ = now;
+    ++frames_;
+    work_ += workSeconds;
+    bool full = now - windowStart_ >= 1.0;
+    // Figures over the last full second; before the first one, over the frames so far.
+    if (full || !hadFullSecond_) {
+        fps_ = now > windowStart_ ? frames_ / (now - windowStart_) : 0;
+        frameMs_ = work_ / frames_ * 1000.0;
+    }
+    if (full) {
+        hadFullSecond_ = true;
+        windowStart_ = now;
+        frames_ = 0;
+        work_ = 0;
+    }
+}
+
+std::string StatsOverlay::text() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f FPS %.2f MS", fps_, frameMs_);
+    return buf;
+}
+
+void StatsOverlay::draw(SDL_Renderer* renderer) const {
+    const int scale = 2;
+    std::string line = text();
+    SDL_Rect backing{0, 0, int(line.size()) * 4 * scale + 2 * scale, 7 * scale};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
+    SDL_RenderFillRect(renderer, &backing);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    drawPixelText(renderer, line, scale, scale, scale);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,103 @@
+// Audio through SDL2_mixer on SDL's dummy driver: the music channel behaves like a player (play,
+// pause, resume only a paused track, stop), mp3 and ogg effects play and are cached.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/sdl/mixer_audio.h"
+#include "engine/texture_cache.h"
+#include "program.h"
+
+namespace {
+
+class MixerAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = probe::makeTempDir("audio");
+        std::string out;
+        for (const char* file : {"tone.mp3", "tone.ogg", "track.mp3"}) {
+            std::string length = std::string(file) == "track.mp3" ? "3" : "0.4";
+            std::string command = "sox -q -n -r 22050 -c 1 " + dir_ + "/" + file + " synth " + length + " sine 440 2>&1";
+            ASSERT_EQ(probe::run(command, out), 0) << command << ": " << out;
+        }
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
+        engine::setResourceRoot(dir_);
+        audio_ = std::make_unique<engine::sdl::MixerAudio>(true);
+        ASSERT_TRUE(audio_->isOpen());
+    }
+    void TearDown() override {
+        audio_.reset();
+        engine::setResourceRoot("resources");
+        SDL_Quit();
+    }
+    static std::string dir_;
+    std::unique_ptr<engine::sdl::MixerAudio> audio_;
+};
+std::string MixerAudioTest::dir_;
+
+TEST_F(MixerAudioTest, SilentRunsUseTheDummyDriver) { EXPECT_EQ(audio_->driver(), "dummy"); }
+
+TEST_F(MixerAudioTest, TheMusicChannelPlaysPausesResumesAndStops) {
+    auto& a = *audio_;
+    EXPECT_FALSE(a.isMusicPlaying());
+    a.resumeMusic();  // nothing to resume
+    EXPECT_FALSE(a.isMusicPlaying());
+    a.playMusic("track.mp3", true);
+    EXPECT_TRUE(a.isMusicPlaying());
+    a.pauseMusic();
+    EXPECT_FALSE(a.isMusicPlaying());
+    a.resumeMusic();
+    EXPECT_TRUE(a.isMusicPlaying());
+    a.pauseMusic();
+    a.playMusic("track.mp3", true);  // playing again from the start is not left paused
+    EXPECT_TRUE(a.isMusicPlaying());
+    a.stopMusic(false);
+    EXPECT_FALSE(a.isMusicPlaying());
+    a.resumeMusic();  // a stopped track does not come back on resume
+    EXPECT_FALSE(a.isMusicPlaying());
+    a.playMusic("track.mp3", false);
+    EXPECT_TRUE(a.isMusicPlaying());
+    a.stopMusic(true);
+    EXPECT_FALSE(a.isMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, AMissingTrackOrEffectPlaysNothing) {
+    audio_->playMusic("no_such_track.mp3", true);
+    EXPECT_FALSE(audio_->isMusicPlaying());
+    EXPECT_EQ(audio_->playEffect("no_such_effect.mp3", false), 0u);
+    EXPECT_EQ(audio_->playingEffects(), 0);
+}
+
+TEST_F(MixerAudioTest, EffectsPlayTogetherAreCachedAndStopAllAtOnce) {
+    auto& a = *audio_;
+    a.preloadEffect("tone.mp3");
+    a.preloadEffect("tone.mp3");
+    a.preloadEffect(dir_ + "/tone.ogg");  // a path already joined to the folder works too
+    EXPECT_EQ(a.cachedEffects(), 2u);
+    unsigned first = a.playEffect("tone.mp3", false);
+    unsigned second = a.playEffect("tone.ogg", false);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(a.cachedEffects(), 2u);
+    EXPECT_EQ(a.playingEffects(), 2);
+    a.stopAllEffects();
+    EXPECT_EQ(a.playingEffects(), 0);
+
+    // A short effect ends by itself (the dummy driver mixes in real time).
+    a.playEffect(dir_ + "/tone.mp3", false);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (a.playingEffects() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(a.playingEffects(), 0);
+}
+
+}  // namespace

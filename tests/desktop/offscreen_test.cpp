@@ -1,0 +1,80 @@
+// The desktop program offscreen: its screenshots show the generated pictures where the game puts
+// them, and a replayed tap drives the game as a real one would.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "pages.h"
+#include "program.h"
+
+namespace {
+
+class Offscreen : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = probe::makeTempDir("offscreen"); }
+    void TearDown() override {
+        if (!HasFailure()) std::filesystem::remove_all(dir_);
+        else std::printf("kept %s\n", dir_.c_str());
+    }
+    // Runs the program offscreen with the given extra arguments; returns its exit status.
+    int runProgram(const std::vector<std::string>& extra) {
+        std::vector<std::string> argv = {PP_DESKTOP_PROGRAM, "--offscreen", "--resources", PP_RESOURCES_DIR,
+                                         "--settings", dir_ + "/settings.txt"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        probe::Process program(argv, {}, dir_ + "/log.txt");
+        int status = program.wait(60);
+        log_ = probe::readFile(dir_ + "/log.txt");
+        return status;
+    }
+    void expectShows(const std::string& shotPath, const probe::Page& page, const std::vector<std::pair<int, int>>& points) {
+        probe::Picture shot;
+        ASSERT_TRUE(shot.load(shotPath)) << shot.error() << "\n" << log_;
+        ASSERT_EQ(shot.width(), page.windowWidth);
+        ASSERT_EQ(shot.height(), page.windowHeight);
+        probe::PictureFrame frame(shot);
+        for (auto [x, y] : points) {
+            std::string detail;
+            EXPECT_TRUE(probe::shows(frame, page, x, y, detail)) << detail;
+        }
+    }
+
+    std::string dir_;
+    std::string log_;
+};
+
+TEST_F(Offscreen, TheTitlePageScreenshotShowsTheGeneratedPictures) {
+    probe::Pages pages(PP_RESOURCES_DIR);
+    probe::Page title = pages.title();
+    ASSERT_EQ(pages.error(), "");
+    std::string shot = dir_ + "/title.png";
+    ASSERT_EQ(runProgram({"--screenshot", shot, "--after", "1"}), 0) << log_;
+    EXPECT_NE(log_.find("wrote " + shot), std::string::npos) << log_;
+    // The start and option buttons, and the background in the four corners and the middle.
+    expectShows(shot, title, {{400, 320}, {600, 330}, {20, 20}, {780, 20}, {20, 460}, {780, 460}, {400, 240}});
+}
+
+TEST_F(Offscreen, AReplayedTapOnStartOpensTheLevelSelectAtItsSize) {
+    probe::Pages pages(PP_RESOURCES_DIR, 1000, 600);
+    probe::Page levelSelect = pages.levelSelect();
+    ASSERT_EQ(pages.error(), "");
+    // Recorded at 1000 × 600: the start button's centre is at (500, 400).
+    std::ofstream(dir_ + "/tap.txt") << "window 1000 600\n30 0.5 down 0 500 400\n32 0.533 up 0 500 400\n120 2 end\n";
+    std::string shot = dir_ + "/level_select.png";
+    ASSERT_EQ(runProgram({"--replay", dir_ + "/tap.txt", "--screenshot", shot, "--after", "1.9"}), 0) << log_;
+    expectShows(shot, levelSelect,
+                {{probe::viewX(80, 1000), probe::viewY(400, 600)},
+                 {probe::viewX(230, 1000), probe::viewY(400, 600)},
+                 {probe::viewX(230, 1000) - 44, probe::viewY(400, 600) - 38}});
+    // The game kept its progress in the file it was given.
+    EXPECT_NE(probe::readFile(dir_ + "/settings.txt"), "");
+}
+
+TEST_F(Offscreen, ABrokenReplayFileStopsTheProgramWithTheLineAtFault) {
+    std::ofstream(dir_ + "/bad.txt") << "window 800 480\n10 0.1 down 0 5\n";
+    EXPECT_EQ(runProgram({"--replay", dir_ + "/bad.txt"}), 1);
+    EXPECT_NE(log_.find("line 2"), std::string::npos) << log_;
+}
+
+}  // namespace

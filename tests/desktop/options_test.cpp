@@ -1,0 +1,113 @@
+// The desktop program's command line and where it keeps the settings.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "options.h"
+
+namespace {
+
+bool parse(std::vector<const char*> args, desktop::Options& options, std::string& error) {
+    args.insert(args.begin(), "picture-puzzles");
+    return desktop::parseOptions(int(args.size()), args.data(), options, error);
+}
+
+TEST(DesktopOptions, DefaultsAreAnOrdinaryWindowOfEightHundredByFourEighty) {
+    desktop::Options o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error)) << error;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_FALSE(o.offscreen);
+    EXPECT_FALSE(o.stats);
+    EXPECT_EQ(o.resources, "resources");
+    EXPECT_TRUE(o.settings.empty());
+}
+
+TEST(DesktopOptions, EveryFlagIsRead) {
+    desktop::Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--size", "1280x720", "--resources", "res", "--settings", "/tmp/s.txt", "--offscreen",
+                       "--screenshot", "a.png", "--screenshot", "b.png", "--after", "2.5", "--replay", "in.txt",
+                       "--stay", "--stats", "--frames", "90"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_EQ(o.height, 720);
+    EXPECT_TRUE(o.sizeGiven);
+    EXPECT_EQ(o.resources, "res");
+    EXPECT_EQ(o.settings, "/tmp/s.txt");
+    EXPECT_TRUE(o.offscreen);
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].path, "a.png");
+    EXPECT_DOUBLE_EQ(o.screenshots[0].afterSeconds, 1.0);
+    EXPECT_EQ(o.screenshots[1].path, "b.png");
+    EXPECT_DOUBLE_EQ(o.screenshots[1].afterSeconds, 2.5);
+    EXPECT_EQ(o.replay, "in.txt");
+    EXPECT_TRUE(o.stay);
+    EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.frames, 90);
+}
+
+TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--size", "1280"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "0x480"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "800x480x2"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size"}, "--size needs a value"},
+        {{"--after", "2"}, "--after belongs to a --screenshot"},
+        {{"--screenshot", "a.png", "--after", "soon"}, "--after wants a number"},
+        {{"--screenshot", "a.png", "--after", "-1"}, "--after wants a number"},
+        {{"--frames", "0"}, "--frames wants a whole number"},
+        {{"--frames", "1.5"}, "--frames wants a whole number"},
+        {{"--offscreen"}, "--offscreen needs --screenshot, --replay or --frames"},
+        {{"--record", "a.txt", "--replay", "b.txt"}, "--record and --replay cannot be used together"},
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        desktop::Options o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, o, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(DesktopOptions, SettingsLiveInTheUsersDataFolder) {
+    struct Case {
+        const char* xdg;  // null: unset
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/kid", "/data/picture-puzzles/settings.txt"},
+        {nullptr, "/home/kid", "/home/kid/.local/share/picture-puzzles/settings.txt"},
+        {"", "/home/kid", "/home/kid/.local/share/picture-puzzles/settings.txt"},
+        {"relative/dir", "/home/kid", "/home/kid/.local/share/picture-puzzles/settings.txt"},
+    };
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    bool hadXdg = std::getenv("XDG_DATA_HOME") != nullptr;
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(desktop::defaultSettingsPath(), c.expected);
+    }
+    if (hadXdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace

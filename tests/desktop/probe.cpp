@@ -1,0 +1,94 @@
+#include "probe.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+
+namespace probe {
+
+std::string toString(Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+bool Picture::load(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) {
+        error_ = "cannot read " + path + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) {
+        error_ = "cannot convert " + path;
+        return false;
+    }
+    width_ = rgba->w;
+    height_ = rgba->h;
+    rgba_.resize(std::size_t(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&rgba_[std::size_t(y) * width_ * 4], static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(width_) * 4);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+void Picture::at(int x, int y, Rgb& colour, int& alpha) const {
+    const std::uint8_t* p = &rgba_[(std::size_t(y) * width_ + x) * 4];
+    colour = {p[0], p[1], p[2]};
+    alpha = p[3];
+}
+
+Rgb Page::expectedAt(int x, int y) const {
+    float r = 0, g = 0, b = 0;
+    float px = x + 0.5f, py = y + 0.5f;
+    float designScaleX = windowWidth / 800.0f, designScaleY = windowHeight / 480.0f;
+    for (const Placed& layer : layers) {
+        const Picture& pic = *layer.picture;
+        float w = pic.width() * layer.scaleX, h = pic.height() * layer.scaleY;
+        float left = layer.designX * designScaleX - w / 2;
+        float top = (windowHeight - layer.designY * designScaleY) - h / 2;
+        int u = int(std::floor((px - left) / layer.scaleX));
+        int v = int(std::floor((py - top) / layer.scaleY));
+        if (u < 0 || v < 0 || u >= pic.width() || v >= pic.height()) continue;
+        Rgb c;
+        int alpha = 0;
+        pic.at(u, v, c, alpha);
+        float a = alpha / 255.0f;
+        r = c.r * a + r * (1 - a);
+        g = c.g * a + g * (1 - a);
+        b = c.b * a + b * (1 - a);
+    }
+    return {int(std::lround(r)), int(std::lround(g)), int(std::lround(b))};
+}
+
+bool shows(const Frame& frame, const Page& page, int x, int y, std::string& detail, int tolerance) {
+    Rgb seen = frame.at(x, y);
+    Rgb nearest{};
+    int best = 1 << 30;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            Rgb want = page.expectedAt(x + dx, y + dy);
+            int d = std::max({std::abs(want.r - seen.r), std::abs(want.g - seen.g), std::abs(want.b - seen.b)});
+            if (d < best) {
+                best = d;
+                nearest = want;
+            }
+        }
+    detail = "at (" + std::to_string(x) + "," + std::to_string(y) + ") saw " + toString(seen) + ", expected " +
+             toString(nearest);
+    return best <= tolerance;
+}
+
+Rgb PictureFrame::at(int x, int y) const {
+    Rgb c;
+    int alpha = 0;
+    if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return c;
+    picture_.at(x, y, c, alpha);
+    return c;
+}
+
+}  // namespace probe

@@ -1,0 +1,68 @@
+#pragma once
+// Pixel probes for the desktop tests: what a page should show at a point, worked out from the
+// generated pictures and where the page places them, compared with what was drawn.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace probe {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+std::string toString(Rgb c);
+
+/// A picture read from a PNG (RGBA).
+class Picture {
+public:
+    bool load(const std::string& path);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Straight (not premultiplied) RGBA of pixel (x, y), row 0 at the top.
+    void at(int x, int y, Rgb& colour, int& alpha) const;
+    const std::string& error() const { return error_; }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> rgba_;
+    std::string error_;
+};
+
+/// A picture as a page draws it: centred on a design point of the 800 × 480 space, scaled.
+struct Placed {
+    const Picture* picture;
+    float designX, designY;
+    float scaleX, scaleY;
+};
+
+/// A page: its pictures from the bottom up, drawn into a window of the given size (pixels).
+struct Page {
+    std::vector<Placed> layers;
+    int windowWidth = 800, windowHeight = 480;
+    /// The colour expected at view pixel (x, y) (origin top-left), over black.
+    Rgb expectedAt(int x, int y) const;
+};
+
+/// Something to read pixels of a drawn frame from (a screenshot file, a window).
+struct Frame {
+    virtual ~Frame() = default;
+    virtual Rgb at(int x, int y) const = 0;
+};
+
+/// True when the frame shows `page` at view pixel (x, y): the drawn colour is within `tolerance`
+/// of the expected one at that pixel or a neighbour (scaling may round a pixel either way).
+/// `detail` says what was seen and what was expected.
+bool shows(const Frame& frame, const Page& page, int x, int y, std::string& detail, int tolerance = 12);
+
+/// A screenshot PNG as a frame.
+class PictureFrame : public Frame {
+public:
+    explicit PictureFrame(const Picture& picture) : picture_(picture) {}
+    Rgb at(int x, int y) const override;
+
+private:
+    const Picture& picture_;
+};
+
+}  // namespace probe

@@ -1,0 +1,257 @@
+// The SDL renderer draws the scene graph as the game expects: centred pictures, scale, clockwise
+// rotation, flips, opacity cascade, visibility, drawing order, atlas frames, button images.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/atlas_cache.h"
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
+#include "probe.h"
+#include "program.h"
+
+namespace {
+
+using engine::sdl::Rgba;
+
+// Writes a picture whose columns [x0, x1) have one colour each; with alpha false the PNG has no
+// alpha channel at all.
+void writePicture(const std::string& path, int w, int h, std::vector<std::pair<int, Uint32>> bands, bool alpha = true) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    int x0 = 0;
+    for (auto [x1, colour] : bands) {
+        SDL_Rect r{x0, 0, x1 - x0, h};
+        SDL_FillRect(s, &r, colour);
+        x0 = x1;
+    }
+    if (!alpha) {
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(s);
+        s = rgb;
+    }
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+constexpr Uint32 kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kHalfWhite = 0x80ffffff;
+
+class SdlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = probe::makeTempDir("render");
+        writePicture(dir_ + "/redblue.png", 40, 20, {{20, kRed}, {40, kBlue}});  // red left, blue right
+        writePicture(dir_ + "/green.png", 10, 10, {{10, kGreen}});
+        writePicture(dir_ + "/veil.png", 10, 10, {{10, kHalfWhite}});
+        writePicture(dir_ + "/opaque_green.png", 10, 10, {{10, kGreen}}, false);
+        writePicture(dir_ + "/atlas.png", 20, 10, {{10, kRed}, {20, kGreen}});
+        std::ofstream(dir_ + "/atlas.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>left.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>
+    <key>right.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>atlas.png</string></dict>
+</dict></plist>
+)";
+        engine::setResourceRoot(dir_);
+        engine::sdl::PlatformConfig config;
+        config.offscreen = true;
+        config.silentAudio = true;
+        platform_ = std::make_unique<engine::sdl::SdlPlatform>(config);
+        ASSERT_TRUE(platform_->ok()) << platform_->error();
+        engine::setPlatform(platform_.get());
+        scene_ = engine::Scene::create()->shared_from_this();
+    }
+    void TearDown() override {
+        scene_.reset();
+        engine::Director::instance().reset();
+        engine::setPlatform(nullptr);
+        platform_.reset();
+        engine::setResourceRoot("resources");
+        std::filesystem::remove_all(dir_);
+    }
+
+    engine::Sprite* sprite(const std::string& image, float x, float y, engine::Node* parent = nullptr, int z = 0) {
+        auto* s = engine::Sprite::create(image);
+        s->setPosition(x, y);
+        (parent ? parent : scene_.get())->addChild(s, z);
+        return s;
+    }
+    void draw() { platform_->drawScene(static_cast<engine::Scene&>(*scene_), false); }
+    // View pixel (origin top-left) of world point (x, y).
+    Rgba at(int x, int y) const { return platform_->readPixel(x, 480 - 1 - y); }
+
+    std::string dir_;
+    std::unique_ptr<engine::sdl::SdlPlatform> platform_;
+    std::shared_ptr<engine::Node> scene_;
+};
+
+// Colour names for readable failures.
+std::string name(Rgba c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+testing::AssertionResult near(Rgba seen, int r, int g, int b, int tolerance = 3) {
+    if (std::abs(seen.r - r) <= tolerance && std::abs(seen.g - g) <= tolerance && std::abs(seen.b - b) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "saw " << name(seen) << ", expected (" << r << "," << g << "," << b << ")";
+}
+
+TEST_F(SdlRender, APictureIsCentredOnItsPositionWithYUp) {
+    sprite("redblue.png", 100, 100);  // covers x 80..119, y 90..109
+    draw();
+    EXPECT_TRUE(near(at(81, 91), 255, 0, 0));
+    EXPECT_TRUE(near(at(118, 108), 0, 0, 255));
+    EXPECT_TRUE(near(at(78, 100), 0, 0, 0));
+    EXPECT_TRUE(near(at(100, 111), 0, 0, 0));
+    EXPECT_TRUE(near(at(100, 88), 0, 0, 0));
+    EXPECT_EQ(platform_->picturesDrawn(), 1);
+}
+
+TEST_F(SdlRender, ScaleRotationAndFlipsTransformThePicture) {
+    auto* wide = sprite("redblue.png", 400, 240);
+    wide->setScaleX(2);
+    wide->setScaleY(3);  // x 360..439, y 210..269
+    auto* turned = sprite("redblue.png", 200, 300);
+    turned->setRotation(90);  // clockwise: the right (blue) end points down
+    auto* mirrored = sprite("redblue.png", 600, 100);
+    mirrored->setScaleX(-1);
+    draw();
+    EXPECT_TRUE(near(at(362, 212), 255, 0, 0));
+    EXPECT_TRUE(near(at(437, 267), 0, 0, 255));
+    EXPECT_TRUE(near(at(400, 273), 0, 0, 0));
+    EXPECT_TRUE(near(at(200, 312), 255, 0, 0));
+    EXPECT_TRUE(near(at(200, 288), 0, 0, 255));
+    EXPECT_TRUE(near(at(215, 300), 0, 0, 0));
+    EXPECT_TRUE(near(at(585, 100), 0, 0, 255));
+    EXPECT_TRUE(near(at(615, 100), 255, 0, 0));
+}
+
+TEST_F(SdlRender, ChildrenSitInTheirParentsSpace) {
+    auto* parent = sprite("redblue.png", 100, 100);  // lower-left corner at (80, 90)
+    parent->setScale(2);                             // now (60, 80), 80 × 40
+    auto* child = sprite("green.png", 0, 0, parent);  // centred on the corner, drawn 20 × 20
+    (void)child;
+    auto* menu = engine::Menu::create();
+    menu->setPosition(50, 0);
+    scene_->addChild(menu);
+    auto* button = engine::ImageButton::create("green.png", "redblue.png");
+    button->setPosition(300, 300);
+    menu->addChild(button);
+    draw();
+    EXPECT_TRUE(near(at(52, 72), 0, 255, 0));
+    EXPECT_TRUE(near(at(68, 88), 0, 255, 0));
+    EXPECT_TRUE(near(at(48, 70), 0, 0, 0));
+    EXPECT_TRUE(near(at(350, 300), 0, 255, 0));
+    EXPECT_TRUE(near(at(300, 300), 0, 0, 0));
+}
+
+TEST_F(SdlRender, OpacityCascadesAndAFadedOpaquePictureStillFades) {
+    auto* half = engine::Node::create();
+    half->setOpacity(128);
+    scene_->addChild(half);
+    sprite("green.png", 100, 100, half);
+    auto* quarter = engine::Node::create();
+    quarter->setOpacity(128);
+    half->addChild(quarter);
+    sprite("green.png", 200, 100, quarter);
+    sprite("opaque_green.png", 300, 100)->setOpacity(128);
+    sprite("redblue.png", 400, 100);
+    sprite("veil.png", 390, 100);  // half-transparent white over red
+    sprite("green.png", 500, 100)->setOpacity(0);
+    draw();
+    EXPECT_TRUE(near(at(100, 100), 0, 128, 0));
+    EXPECT_TRUE(near(at(200, 100), 0, 64, 0));
+    EXPECT_TRUE(near(at(300, 100), 0, 128, 0));
+    EXPECT_TRUE(near(at(390, 100), 255, 128, 128));
+    EXPECT_TRUE(near(at(500, 100), 0, 0, 0));
+}
+
+TEST_F(SdlRender, HiddenAndParkedNodesAreNotDrawnWithTheirChildren) {
+    auto* hidden = sprite("redblue.png", 100, 100);
+    hidden->setVisible(false);
+    sprite("green.png", 20, 10, hidden);  // would be at (100, 100)
+    sprite("green.png", 5000, 5000);
+    auto* parked = engine::Node::create();
+    parked->setPosition(5000, 5000);
+    scene_->addChild(parked);
+    sprite("green.png", -4800, -4800, parked);  // its child comes back on screen at (200, 200)
+    draw();
+    EXPECT_TRUE(near(at(100, 100), 0, 0, 0));
+    EXPECT_TRUE(near(at(200, 200), 0, 255, 0));
+    EXPECT_EQ(platform_->picturesDrawn(), 1);
+}
+
+TEST_F(SdlRender, DrawingOrderIsZOrderThenOrderOfAdding) {
+    sprite("green.png", 100, 100, nullptr, 1);
+    sprite("redblue.png", 100, 100, nullptr, 0);  // added later but lower: under the green
+    sprite("redblue.png", 200, 100);
+    sprite("green.png", 200, 100);  // same z, added later: on top
+    sprite("green.png", 300, 100, nullptr, 2);
+    sprite("redblue.png", 300, 100, nullptr, -1);  // below zero: under everything at zero and up
+    draw();
+    EXPECT_TRUE(near(at(100, 100), 0, 255, 0));
+    EXPECT_TRUE(near(at(200, 100), 0, 255, 0));
+    EXPECT_TRUE(near(at(300, 100), 0, 255, 0));
+    EXPECT_TRUE(near(at(285, 100), 255, 0, 0));
+}
+
+TEST_F(SdlRender, AtlasFramesAndPressedButtonsShowTheirOwnPixels) {
+    ASSERT_TRUE(engine::AtlasCache::instance().load("atlas.plist"));
+    auto* left = engine::Sprite::createWithFrameName("left.png");
+    left->setPosition(100, 100);
+    scene_->addChild(left);
+    auto* right = engine::Sprite::createWithFrameName("right.png");
+    right->setPosition(200, 100);
+    scene_->addChild(right);
+    auto* menu = engine::Menu::create();
+    scene_->addChild(menu);
+    auto* button = engine::ImageButton::create("redblue.png", "green.png");
+    button->setPosition(300, 100);
+    button->setPressed(true);
+    menu->addChild(button);
+    draw();
+    EXPECT_TRUE(near(at(100, 100), 255, 0, 0));
+    EXPECT_TRUE(near(at(200, 100), 0, 255, 0));
+    EXPECT_TRUE(near(at(300, 100), 0, 255, 0));
+    EXPECT_TRUE(near(at(106, 100), 0, 0, 0));  // only the frame's 10 × 10, not the whole atlas
+}
+
+TEST_F(SdlRender, AScreenshotIsTheDrawnFrame) {
+    sprite("redblue.png", 100, 100);
+    draw();
+    std::string path = dir_ + "/shot.png";
+    ASSERT_TRUE(platform_->saveScreenshot(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    probe::Picture shot;
+    ASSERT_TRUE(shot.load(path)) << shot.error();
+    ASSERT_EQ(shot.width(), 800);
+    ASSERT_EQ(shot.height(), 480);
+    probe::Rgb c;
+    int alpha = 0;
+    shot.at(85, 480 - 1 - 95, c, alpha);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.b, 0);
+    shot.at(115, 480 - 1 - 95, c, alpha);
+    EXPECT_EQ(c.b, 255);
+    EXPECT_FALSE(platform_->saveScreenshot(dir_ + "/no/such/folder/shot.png"));
+}
+
+TEST_F(SdlRender, AMissingPictureDrawsNothingAndTheRestStillDraws) {
+    sprite("no_such_picture.png", 100, 100);
+    sprite("green.png", 200, 100);
+    draw();
+    EXPECT_TRUE(near(at(200, 100), 0, 255, 0));
+    EXPECT_EQ(platform_->picturesDrawn(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The desktop program in a real X window (run under Xvfb): real pointer clicks and key presses
+// from xdotool, and what the window shows read back from the X server.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "engine/input_script.h"
+#include "pages.h"
+#include "program.h"
+
+namespace {
+
+// What the X server shows in a window, read once.
+class WindowFrame : public probe::Frame {
+public:
+    WindowFrame(Display* display, Window window) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes)) return;
+        image_ = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    }
+    ~WindowFrame() override {
+        if (image_) XDestroyImage(image_);
+    }
+    bool ok() const { return image_ != nullptr; }
+    probe::Rgb at(int x, int y) const override {
+        if (!image_ || x < 0 || y < 0 || x >= image_->width || y >= image_->height) return {};
+        unsigned long pixel = XGetPixel(image_, x, y);
+        return {channel(pixel, image_->red_mask), channel(pixel, image_->green_mask), channel(pixel, image_->blue_mask)};
+    }
+
+private:
+    static int channel(unsigned long pixel, unsigned long mask) {
+        if (!mask) return 0;
+        int shift = 0;
+        while (!((mask >> shift) & 1)) ++shift;
+        unsigned long bits = mask >> shift;
+        return int(((pixel & mask) >> shift) * 255 / bits);
+    }
+    XImage* image_ = nullptr;
+};
+
+struct Probe {
+    int x, y;
+};
+
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "this test runs under xvfb-run";
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr) << "cannot open the X display " << std::getenv("DISPLAY");
+        dir_ = probe::makeTempDir("window");
+    }
+    void TearDown() override {
+        program_.reset();
+        if (display_) XCloseDisplay(display_);
+        if (!HasFailure()) std::filesystem::remove_all(dir_);
+        else std::printf("kept %s\n", dir_.c_str());
+    }
+
+    void start(const std::vector<std::string>& extra) {
+        std::vector<std::string> argv = {PP_DESKTOP_PROGRAM, "--resources", PP_RESOURCES_DIR, "--settings",
+                                         dir_ + "/settings.txt"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        program_ = std::make_unique<probe::Process>(argv, std::vector<std::string>{"SDL_AUDIODRIVER=dummy"},
+                                                    dir_ + "/log.txt");
+        std::string out;
+        int status = probe::run("xdotool search --sync --onlyvisible --pid " + std::to_string(program_->pid()) +
+                                    " --name '^Picture Puzzles$'",
+                                out, 20);
+        ASSERT_EQ(status, 0) << "no window appeared\n" << probe::readFile(dir_ + "/log.txt");
+        window_ = std::stoul(out);
+    }
+
+    void xdotool(const std::string& args) {
+        std::string out;
+        ASSERT_EQ(probe::run("xdotool " + args + " 2>&1", out, 10), 0) << "xdotool " << args << ": " << out;
+    }
+    void click(int x, int y) {
+        xdotool("mousemove --window " + std::to_string(window_) + " --sync " + std::to_string(x) + " " +
+                std::to_string(y) + " click 1");
+    }
+    void pressBack() { xdotool("windowfocus --sync " + std::to_string(window_) + " key Escape"); }
+
+    // Waits until every probe of `page` matches what the window shows; reports the last misses.
+    void waitUntilShown(const probe::Page& page, const std::vector<Probe>& probes, const char* what) {
+        std::string misses;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        do {
+            WindowFrame frame(display_, window_);
+            ASSERT_TRUE(frame.ok());
+            misses.clear();
+            for (const Probe& p : probes) {
+                std::string detail;
+                if (!probe::shows(frame, page, p.x, p.y, detail)) misses += "\n  " + detail;
+            }
+            if (misses.empty()) {
+                for (const Probe& p : probes) {
+                    std::string detail;
+                    probe::shows(frame, page, p.x, p.y, detail);
+                    std::printf("%s: %s\n", what, detail.c_str());
+                }
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (std::chrono::steady_clock::now() < deadline);
+        ADD_FAILURE() << what << " not shown:" << misses << "\n" << probe::readFile(dir_ + "/log.txt");
+    }
+
+    // The probes must tell `page` from `other`, or a match would prove nothing.
+    static void expectDistinct(const probe::Page& page, const probe::Page& other, const std::vector<Probe>& probes) {
+        bool differs = false;
+        for (const Probe& p : probes) {
+            probe::Rgb a = page.expectedAt(p.x, p.y), b = other.expectedAt(p.x, p.y);
+            differs = differs || std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+        }
+        EXPECT_TRUE(differs) << "the probes cannot tell these pages apart";
+    }
+
+    Display* display_ = nullptr;
+    Window window_ = 0;
+    std::string dir_;
+    std::unique_ptr<probe::Process> program_;
+};
+
+TEST_F(DesktopWindow, ClicksAndTheBackKeyWalkFromTheTitleIntoLevelOneAndOut) {
+    probe::Pages pages(PP_RESOURCES_DIR);
+    probe::Page title = pages.title(), levelSelect = pages.levelSelect(), level1 = pages.level1();
+    ASSERT_EQ(pages.error(), "");
+    const std::vector<Probe> titleProbes = {{400, 320}, {600, 330}, {20, 20}, {780, 460}};
+    const std::vector<Probe> selectProbes = {{probe::viewX(80), probe::viewY(400)},             // tab of page 1
+                                             {probe::viewX(230), probe::viewY(400)},            // button 1's middle
+                                             {probe::viewX(230) - 35, probe::viewY(400) - 30}};  // and its face
+    const std::vector<Probe> levelProbes = {{20, 240}, {400, 470}, {780, 240}, {400, 240}, {50, 50}};
+    expectDistinct(levelSelect, title, selectProbes);
+    expectDistinct(level1, levelSelect, levelProbes);
+    expectDistinct(levelSelect, level1, selectProbes);
+
+    std::string recording = dir_ + "/session.txt";
+    ASSERT_NO_FATAL_FAILURE(start({"--record", recording}));
+    waitUntilShown(title, titleProbes, "title page");
+    click(400, 320);  // start
+    waitUntilShown(levelSelect, selectProbes, "level select");
+    click(probe::viewX(230), probe::viewY(400));  // level 1
+    waitUntilShown(level1, levelProbes, "level 1");
+    pressBack();
+    waitUntilShown(levelSelect, selectProbes, "level select after the back key");
+    pressBack();
+    waitUntilShown(title, titleProbes, "title page after the back key");
+    pressBack();  // on the title page the back key ends the game
+    EXPECT_EQ(program_->wait(10), 0) << probe::readFile(dir_ + "/log.txt");
+
+    // The recording holds the real clicks and keys; replayed offscreen it reaches level 1 again.
+    engine::InputScript script;
+    ASSERT_TRUE(engine::loadInputScript(recording, script)) << probe::readFile(recording);
+    std::vector<long> downs, backs;
+    for (const auto& e : script.events) {
+        if (e.event.type == engine::InputEvent::Type::TouchDown) downs.push_back(e.frame);
+        if (e.event.type == engine::InputEvent::Type::BackKey) backs.push_back(e.frame);
+    }
+    ASSERT_EQ(downs.size(), 2u) << probe::readFile(recording);
+    ASSERT_EQ(backs.size(), 3u) << probe::readFile(recording);
+    double inLevel1 = (downs[1] + backs[0]) / 2.0 / 60.0;
+    std::string shot = dir_ + "/replayed_level1.png";
+    probe::Process replay({PP_DESKTOP_PROGRAM, "--offscreen", "--resources", PP_RESOURCES_DIR, "--settings",
+                           dir_ + "/replay_settings.txt", "--replay", recording, "--screenshot", shot, "--after",
+                           std::to_string(inLevel1)},
+                          {}, dir_ + "/replay_log.txt");
+    EXPECT_EQ(replay.wait(60), 0) << probe::readFile(dir_ + "/replay_log.txt");
+    probe::Picture picture;
+    ASSERT_TRUE(picture.load(shot)) << picture.error();
+    probe::PictureFrame frame(picture);
+    for (const Probe& p : levelProbes) {
+        std::string detail;
+        EXPECT_TRUE(probe::shows(frame, level1, p.x, p.y, detail)) << "replayed: " << detail;
+    }
+}
+
+}  // namespace
