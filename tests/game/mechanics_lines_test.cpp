@@ -1,0 +1,229 @@
+// Line matching over every member of the family's table: select, move, deselect, the match and
+// its line, the done-pair guard (and the duplicate line of levels 7 and 49), plain against
+// keeping, completion and silence. Level 7 is played through its own level; the others on the
+// family's usual layout over their level's skeleton.
+#include <gtest/gtest.h>
+
+#include "framework/level_skeleton.h"
+#include "levels/page1/page1_globals.h"
+#include "levels/page2/page2_globals.h"
+#include "levels/page3/page3_globals.h"
+#include "mechanics/line_matching.h"
+#include "solver/level_entry.h"
+
+namespace {
+
+engine::Sprite** backgroundOf(int n) {
+    switch (n) {
+        case 7:
+            return &Level7_pSprite;
+        case 17:
+            return &Level17_pSprite;
+        case 19:
+            return &Level19_pSprite;
+        case 29:
+            return &Level29_pSprite;
+        case 37:
+            return &Level37_pSprite;
+        case 49:
+            return &Level49_pSprite;
+        case 50:
+            return &Level50_pSprite;
+        case 53:
+            return &Level53_pSprite;
+    }
+    return nullptr;
+}
+
+// A member's nodes and flags: level 7's own globals, or storage for a member made here.
+struct Rig {
+    const lines::Params* p = nullptr;
+    lines::Board board;
+    engine::ImageButton* photo[6] = {};
+    engine::ImageButton* highlight[6] = {};
+    engine::ImageButton* middle[3] = {};
+    Flag selected[6] = {};
+    Flag done[3] = {};
+
+    void enter(GameDriver& d, int n) {
+        p = lines::member(n);
+        enterLevel(d, n);
+        const int count = static_cast<int>(p->places.size());
+        if (n == 7) {
+            board = {{&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6},
+                     {&Level7_photo1_1, &Level7_photo2_1, &Level7_photo3_1, &Level7_photo4_1, &Level7_photo5_1,
+                      &Level7_photo6_1},
+                     {&Level7_photoCheck1, &Level7_photoCheck2, &Level7_photoCheck3, &Level7_photoCheck4,
+                      &Level7_photoCheck5, &Level7_photoCheck6},
+                     {&Level7_checkwin1, &Level7_checkwin2, &Level7_checkwin3},
+                     {},
+                     &Level7_pSprite};
+            return;
+        }
+        board.background = backgroundOf(n);
+        for (int k = 0; k < count; ++k) {
+            board.photo.push_back(&photo[k]);
+            board.highlight.push_back(&highlight[k]);
+            board.selected.push_back(&selected[k]);
+        }
+        for (std::size_t m = 0; m < p->pairs.size(); ++m) board.done.push_back(&done[m]);
+        for (std::size_t m = 0; m < p->middles.size(); ++m) board.middle.push_back(&middle[m]);
+        HelloWorld* layer = d.layer();
+        const auto made = lines::make(*p, board, level::fitOf(*board.background), [this, layer](int k) {
+            return engine::NodeCallback([this, layer, k](engine::Node*) {
+                lines::tap(layer, *p, board, k, [this, layer, k](engine::Node*) {
+                    lines::lineGrown(*p, board, k);
+                    lines::win(layer, *p, board);
+                });
+            });
+        });
+        level::menu(layer, made.photosAndHighlights);
+        if (!made.middles.empty()) level::menu(layer, made.middles);
+        d.frame();
+    }
+
+    engine::Vec2 place(int k) const { return level::design(p->places[k - 1].x, p->places[k - 1].y); }
+    bool showsHighlight(int k) const {
+        return (*board.highlight[k - 1])->position() == place(k) && (*board.photo[k - 1])->position() == level::kPark;
+    }
+    bool showsNormal(int k) const {
+        return (*board.photo[k - 1])->position() == place(k) && (*board.highlight[k - 1])->position() != place(k);
+    }
+    Flag isSelected(int k) const { return *board.selected[k - 1]; }
+    // A tap on photo K: on its highlight when that is what stands at its place.
+    void tap(GameDriver& d, int k) const {
+        d.tapNode(showsHighlight(k) ? *board.highlight[k - 1] : *board.photo[k - 1]);
+    }
+    int lines(GameDriver& d, const char* image) const {
+        int n = 0;
+        for (engine::Node* node : d.nodes())
+            if (auto* s = dynamic_cast<engine::Sprite*>(node); s && s->imageName() == image) ++n;
+        return n;
+    }
+};
+
+class LineMember : public testing::TestWithParam<int> {};
+
+std::vector<int> lineLevels() {
+    std::vector<int> levels;
+    for (const lines::Params& p : lines::members()) levels.push_back(p.level);
+    return levels;
+}
+
+// Another photo in the same group as pair 1's first photo (the first photo of pair 2).
+int sameGroupAs(const lines::Params& p) { return p.pairs[1].a; }
+
+}  // namespace
+
+TEST_P(LineMember, SelectMoveAndDeselect) {
+    GameDriver d;
+    static Rig rig;
+    rig.enter(d, GetParam());
+    const int a = rig.p->pairs[0].a, c = sameGroupAs(*rig.p);
+    rig.tap(d, a);
+    EXPECT_TRUE(rig.showsHighlight(a));
+    EXPECT_TRUE(rig.isSelected(a));
+    rig.tap(d, c);
+    EXPECT_TRUE(rig.showsHighlight(c));
+    EXPECT_TRUE(rig.showsNormal(a));
+    EXPECT_FALSE(rig.isSelected(a));
+    // A non-partner of the other group moves the selection as well.
+    const int other = rig.p->pairs[0].b;
+    rig.tap(d, other);
+    EXPECT_TRUE(rig.showsHighlight(other));
+    EXPECT_TRUE(rig.showsNormal(c));
+    rig.tap(d, other);
+    EXPECT_TRUE(rig.showsNormal(other));
+    EXPECT_FALSE(rig.isSelected(other));
+    EXPECT_TRUE(d.effectsPlayed().empty());
+}
+
+TEST_P(LineMember, MatchGrowsTheLineAndThePairIsDoneWhenItHasGrown) {
+    GameDriver d;
+    static Rig rig;
+    rig.enter(d, GetParam());
+    const lines::Pair& pair = rig.p->pairs[0];
+    rig.tap(d, pair.a);
+    rig.tap(d, pair.b);
+    ASSERT_EQ(rig.lines(d, pair.line), 1);
+    EXPECT_FALSE(*rig.board.done[0]);
+    // The tapped photo ends selected, its partner normal.
+    EXPECT_TRUE(rig.showsHighlight(pair.b));
+    EXPECT_TRUE(rig.isSelected(pair.b));
+    EXPECT_TRUE(rig.showsNormal(pair.a));
+    d.advance(0.6);
+    EXPECT_FALSE(*rig.board.done[0]);
+    d.advance(0.2);
+    EXPECT_TRUE(*rig.board.done[0]);
+    auto* line = dynamic_cast<engine::Sprite*>(d.findByImage(pair.line));
+    const float target = (rig.p->axis == lines::Axis::Width ? w1 : h1) * pair.scale;
+    EXPECT_FLOAT_EQ(line->scaleX(), target);
+    EXPECT_FLOAT_EQ(line->scaleY(), target);
+    EXPECT_EQ(line->position(), level::design(pair.x, pair.y));
+    EXPECT_FALSE(celebrating());
+    EXPECT_TRUE(d.effectsPlayed().empty());
+    if (!rig.p->middles.empty()) {
+        d.advance(0.3);  // the pair's middle picture fades over 1 s
+        EXPECT_EQ((*rig.board.middle[0])->opacity(), 0);
+        EXPECT_EQ((*rig.board.middle[1])->opacity(), 255);
+    }
+}
+
+TEST_P(LineMember, DonePairGuardOrDuplicateLine) {
+    GameDriver d;
+    static Rig rig;
+    rig.enter(d, GetParam());
+    const lines::Pair& pair = rig.p->pairs[0];
+    rig.tap(d, pair.a);
+    rig.tap(d, pair.b);
+    d.advance(0.8);
+    ASSERT_TRUE(rig.isSelected(pair.b));
+    // The partner of the still selected photo, tapped again.
+    rig.tap(d, pair.a);
+    EXPECT_EQ(rig.lines(d, pair.line), rig.p->matchGuard ? 1 : 2);
+    d.advance(0.8);
+    EXPECT_FALSE(celebrating());
+}
+
+TEST_P(LineMember, DonePairKeepsItsHighlightOnlyInTheKeepingVariant) {
+    GameDriver d;
+    static Rig rig;
+    rig.enter(d, GetParam());
+    const lines::Pair& pair = rig.p->pairs[0];
+    rig.tap(d, pair.a);
+    rig.tap(d, pair.b);
+    d.advance(0.8);
+    rig.tap(d, rig.p->pairs[1].a);
+    if (rig.p->variant == lines::Variant::Keeping) {
+        EXPECT_TRUE(rig.showsHighlight(pair.b));
+    } else {
+        EXPECT_TRUE(rig.showsNormal(pair.b));
+    }
+}
+
+TEST_P(LineMember, SolvedWhenTheLastLineHasGrown) {
+    GameDriver d;
+    static Rig rig;
+    rig.enter(d, GetParam());
+    for (const lines::Pair& pair : rig.p->pairs) {
+        rig.tap(d, pair.a);
+        rig.tap(d, pair.b);
+    }
+    EXPECT_FALSE(celebrating());
+    d.advance(0.8);
+    EXPECT_TRUE(celebrating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LineMember, testing::ValuesIn(lineLevels()),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+TEST(Level7, HighlightsWaitAt4000UntilTheFirstReset) {
+    GameDriver d;
+    enterLevel(d, 7);
+    for (engine::ImageButton* h : {Level7_photo1_1, Level7_photo2_1, Level7_photo6_1})
+        EXPECT_EQ(h->position(), engine::Vec2(4000, 4000));
+    d.tapNode(Level7_photo1);  // the selection resets every other photo
+    EXPECT_EQ(Level7_photo6_1->position(), level::kPark);
+    d.tapNode(Level7_photo1_1);  // deselect
+    EXPECT_EQ(Level7_photo1_1->position(), level::kPark);
+}
