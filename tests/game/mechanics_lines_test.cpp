@@ -82,6 +82,15 @@ struct Rig {
         d.frame();
     }
 
+    // Pair 1 matched and its line grown.
+    const lines::Pair& matchFirstPair(GameDriver& d) const {
+        const lines::Pair& pair = p->pairs[0];
+        tap(d, pair.a);
+        tap(d, pair.b);
+        d.advance(0.8);
+        return pair;
+    }
+
     engine::Vec2 place(int k) const { return level::design(p->places[k - 1].x, p->places[k - 1].y); }
     bool showsHighlight(int k) const {
         return (*board.highlight[k - 1])->position() == place(k) && (*board.photo[k - 1])->position() == level::kPark;
@@ -173,10 +182,7 @@ TEST_P(LineMember, DonePairGuardOrDuplicateLine) {
     GameDriver d;
     static Rig rig;
     rig.enter(d, GetParam());
-    const lines::Pair& pair = rig.p->pairs[0];
-    rig.tap(d, pair.a);
-    rig.tap(d, pair.b);
-    d.advance(0.8);
+    const lines::Pair& pair = rig.matchFirstPair(d);
     ASSERT_TRUE(rig.isSelected(pair.b));
     // The partner of the still selected photo, tapped again.
     rig.tap(d, pair.a);
@@ -189,10 +195,7 @@ TEST_P(LineMember, DonePairKeepsItsHighlightOnlyInTheKeepingVariant) {
     GameDriver d;
     static Rig rig;
     rig.enter(d, GetParam());
-    const lines::Pair& pair = rig.p->pairs[0];
-    rig.tap(d, pair.a);
-    rig.tap(d, pair.b);
-    d.advance(0.8);
+    const lines::Pair& pair = rig.matchFirstPair(d);
     rig.tap(d, rig.p->pairs[1].a);
     if (rig.p->variant == lines::Variant::Keeping) {
         EXPECT_TRUE(rig.showsHighlight(pair.b));
