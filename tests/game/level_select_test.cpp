@@ -37,8 +37,8 @@ TEST(LevelSelect, FreshInstallWritesEveryKeyAndFlushesEachStep) {
     d.clearStoreLog();
     d.tapDesign(400, 160);
     d.frame();
-    const std::vector<std::string> select{"set Level=1",  "flush", "set set1_set_2_Exist=true", "set Set1=false",
-                                          "set Set2=false", "flush", "set Page_status=2", "flush"};
+    const std::vector<std::string> select{"set Level=1",    "flush", "set set1_set_2_Exist=true", "set Set1=false",
+                                          "set Set2=false", "flush", "set Page_status=2",         "flush"};
     EXPECT_EQ(d.storeLog(), select);
     d.clearStoreLog();
     d.tapNode(LS_PAGE_1_Level_1);
@@ -94,12 +94,18 @@ TEST(LevelSelect, PageOnePreloadsItsPromptsInLevelOrderAfterTheBaseList) {
 }
 
 TEST(Sound, PromptOfEachLevel) {
-    const std::pair<int, const char*> cases[] = {{1, "Level1_Sound.mp3"},     {11, "Level11_Sound_1.mp3"},
-                                                 {12, "Level12_Sound.mp3"},   {14, "Level14_Sound_1.mp3"},
-                                                 {35, "Level35_Sound_1.mp3"}, {42, ""},
-                                                 {46, ""},                    {58, "Level58_Sound.mp3"},
-                                                 {59, "Level59_Sound_1.mp3"}, {60, "Level60_Sound_1.mp3"},
-                                                 {0, ""},                     {61, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "Level1_Sound.mp3"},
+                                                 {11, "Level11_Sound_1.mp3"},
+                                                 {12, "Level12_Sound.mp3"},
+                                                 {14, "Level14_Sound_1.mp3"},
+                                                 {35, "Level35_Sound_1.mp3"},
+                                                 {42, ""},
+                                                 {46, ""},
+                                                 {58, "Level58_Sound.mp3"},
+                                                 {59, "Level59_Sound_1.mp3"},
+                                                 {60, "Level60_Sound_1.mp3"},
+                                                 {0, ""},
+                                                 {61, ""}};
     for (const auto& [level, file] : cases) EXPECT_EQ(sound::promptFor(level), file) << "level " << level;
 }
 
@@ -198,10 +204,10 @@ TEST(LevelSelect, LevelButtonBuildsTheLevelThenPausesTheTrackWithTheEntryClick) 
 
 // The page shown on entry, from the level just left, and the rewards it starts.
 struct EntryCase {
-    int left;          // level the back button leaves
-    bool set1, set2;   // stored before
-    int pageAtOnce;    // page right after the build
-    int pageNextFrame; // page a frame later (the reward switches it)
+    int left;           // level the back button leaves
+    bool set1, set2;    // stored before
+    int pageAtOnce;     // page right after the build
+    int pageNextFrame;  // page a frame later (the reward switches it)
     bool reward1, reward2;
 };
 
