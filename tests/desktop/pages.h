@@ -18,11 +18,11 @@ public:
     Page title();
     Page levelSelect();
     Page level1();
+    /// Only the background picture, fitted to the window.
+    Page page(const std::string& background);
 
 private:
     const Picture& picture(const std::string& name);
-    /// A page whose pictures all take the fit scale of its background.
-    Page page(const std::string& background);
     void add(Page& page, const std::string& name, float x, float y);
 
     std::string resources_;

@@ -55,6 +55,17 @@ struct Frame {
 /// `detail` says what was seen and what was expected.
 bool shows(const Frame& frame, const Page& page, int x, int y, std::string& detail, int tolerance = 12);
 
+/// Another frame seen shifted: at(x, y) reads (x + dx, y + dy) there.
+class ShiftedFrame : public Frame {
+public:
+    ShiftedFrame(const Frame& frame, int dx, int dy) : frame_(frame), dx_(dx), dy_(dy) {}
+    Rgb at(int x, int y) const override { return frame_.at(x + dx_, y + dy_); }
+
+private:
+    const Frame& frame_;
+    int dx_, dy_;
+};
+
 /// A screenshot PNG as a frame.
 class PictureFrame : public Frame {
 public:

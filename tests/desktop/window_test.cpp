@@ -17,6 +17,9 @@
 
 namespace {
 
+// An X error (a window read while partly off the screen, say) fails the read, not the process.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 // What the X server shows in a window, read once.
 class WindowFrame : public probe::Frame {
 public:
@@ -54,6 +57,7 @@ class DesktopWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "this test runs under xvfb-run";
+        XSetErrorHandler(ignoreXError);
         display_ = XOpenDisplay(nullptr);
         ASSERT_NE(display_, nullptr) << "cannot open the X display " << std::getenv("DISPLAY");
         dir_ = probe::makeTempDir("window");
@@ -89,13 +93,15 @@ protected:
     }
     void pressBack() { xdotool("windowfocus --sync " + std::to_string(window_) + " key Escape"); }
 
-    // Waits until every probe of `page` matches what the window shows; reports the last misses.
-    void waitUntilShown(const probe::Page& page, const std::vector<Probe>& probes, const char* what) {
+    // Waits until every probe of `page` matches what the window shows (`shiftY` pixels further
+    // down); reports the last misses.
+    void waitUntilShown(const probe::Page& page, const std::vector<Probe>& probes, const char* what, int shiftY = 0) {
         std::string misses;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         do {
-            WindowFrame frame(display_, window_);
-            ASSERT_TRUE(frame.ok());
+            WindowFrame window(display_, window_);
+            ASSERT_TRUE(window.ok()) << "cannot read the window from the X server";
+            probe::ShiftedFrame frame(window, 0, shiftY);
             misses.clear();
             for (const Probe& p : probes) {
                 std::string detail;
@@ -130,7 +136,7 @@ protected:
     std::unique_ptr<probe::Process> program_;
 };
 
-TEST_F(DesktopWindow, ClicksAndTheBackKeyWalkFromTheTitleIntoLevelOneAndOut) {
+TEST_F(DesktopWindow, ClicksKeysAndAResizeWalkFromTheTitleIntoLevelOneAndOut) {
     probe::Pages pages(PP_RESOURCES_DIR);
     probe::Page title = pages.title(), levelSelect = pages.levelSelect(), level1 = pages.level1();
     ASSERT_EQ(pages.error(), "");
@@ -152,8 +158,21 @@ TEST_F(DesktopWindow, ClicksAndTheBackKeyWalkFromTheTitleIntoLevelOneAndOut) {
     waitUntilShown(level1, levelProbes, "level 1");
     pressBack();
     waitUntilShown(levelSelect, selectProbes, "level select after the back key");
+    // A resized window is a new surface of the new size. The page on show keeps its layout, on the
+    // same pixels counted from the bottom left, so it moves down by the 120 new rows.
+    xdotool("windowmove --sync " + std::to_string(window_) + " 0 0 windowsize --sync " + std::to_string(window_) +
+            " 1000 600");
+    waitUntilShown(levelSelect, selectProbes, "level select, resized", 120);
+    // Level 1, built now, fits its background to the new window: it reaches the new columns.
+    probe::Pages widePages(PP_RESOURCES_DIR, 1000, 600);
+    probe::Page wideLevel1 = widePages.page("Level1_bg.png"), wideTitle = widePages.title();
+    ASSERT_EQ(widePages.error(), "");
+    click(probe::viewX(230), probe::viewY(400) + 120);
+    waitUntilShown(wideLevel1, {{980, 300}, {980, 580}, {960, 20}}, "level 1, resized");
     pressBack();
-    waitUntilShown(title, titleProbes, "title page after the back key");
+    // The level select read the new size, so the title page built from it fills the window.
+    pressBack();
+    waitUntilShown(wideTitle, {{500, 400}, {750, 412}, {20, 20}, {980, 580}}, "title page, resized");
     pressBack();  // on the title page the back key ends the game
     EXPECT_EQ(program_->wait(10), 0) << probe::readFile(dir_ + "/log.txt");
 
@@ -165,8 +184,8 @@ TEST_F(DesktopWindow, ClicksAndTheBackKeyWalkFromTheTitleIntoLevelOneAndOut) {
         if (e.event.type == engine::InputEvent::Type::TouchDown) downs.push_back(e.frame);
         if (e.event.type == engine::InputEvent::Type::BackKey) backs.push_back(e.frame);
     }
-    ASSERT_EQ(downs.size(), 2u) << probe::readFile(recording);
-    ASSERT_EQ(backs.size(), 3u) << probe::readFile(recording);
+    ASSERT_EQ(downs.size(), 3u) << probe::readFile(recording);
+    ASSERT_EQ(backs.size(), 4u) << probe::readFile(recording);
     double inLevel1 = (downs[1] + backs[0]) / 2.0 / 60.0;
     std::string shot = dir_ + "/replayed_level1.png";
     probe::Process replay({PP_DESKTOP_PROGRAM, "--offscreen", "--resources", PP_RESOURCES_DIR, "--settings",

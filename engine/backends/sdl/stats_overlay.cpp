@@ -44,7 +44,10 @@ void drawPixelText(SDL_Renderer* renderer, const std::string& text, int x, int y
 
 void StatsOverlay::noteFrame(double workSeconds) {
     double now = SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency());
-    if (windowStart_ < 0) windowStart_ = now;
+    if (windowStart_ < 0) {
+        windowStart_ = now;  // the clock starts at the first frame's end
+        return;
+    }
     ++frames_;
     work_ += workSeconds;
     bool full = now - windowStart_ >= 1.0;
