@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 // Exit status when no window (or offscreen surface) could be made: scripts/play then goes offscreen.
 constexpr int kNoWindow = 3;
+// Time a frame may spend decoding preloaded sounds once it is shown (a 60 Hz frame has 16.7 ms).
+constexpr double kDecodeBudgetSeconds = 0.004;
 
 void say(const std::string& message) { std::fprintf(stderr, "picture-puzzles: %s\n", message.c_str()); }
 
@@ -66,6 +68,7 @@ public:
             platform_.present();
             platform_.noteFrameTime(std::chrono::duration<double>(Clock::now() - start).count());
             if (finished()) break;
+            platform_.mixer().decodePending(kDecodeBudgetSeconds);
             if (!platform_.isOffscreen()) pace(next, interval);
         }
         if (recorder_.isOpen()) recorder_.finish(frame_, frame_ * interval);

@@ -69,6 +69,17 @@ TEST_F(MixerAudioTest, TheMusicChannelPlaysPausesResumesAndStops) {
     EXPECT_FALSE(a.isMusicPlaying());
 }
 
+TEST_F(MixerAudioTest, AnEffectPlayedBeforeItsPreloadIsDecodedIsDecodedOnTheSpot) {
+    audio_->preloadEffect("tone.mp3");
+    audio_->preloadEffect("tone.ogg");
+    EXPECT_NE(audio_->playEffect("tone.ogg", false), 0u);
+    EXPECT_EQ(audio_->pendingEffects(), 1u);
+    EXPECT_EQ(audio_->cachedEffects(), 1u);
+    audio_->decodePending(0);  // a zero budget still decodes one
+    EXPECT_EQ(audio_->pendingEffects(), 0u);
+    EXPECT_EQ(audio_->cachedEffects(), 2u);
+}
+
 TEST_F(MixerAudioTest, AMissingTrackOrEffectPlaysNothing) {
     audio_->playMusic("no_such_track.mp3", true);
     EXPECT_FALSE(audio_->isMusicPlaying());
@@ -81,6 +92,10 @@ TEST_F(MixerAudioTest, EffectsPlayTogetherAreCachedAndStopAllAtOnce) {
     a.preloadEffect("tone.mp3");
     a.preloadEffect("tone.mp3");
     a.preloadEffect(dir_ + "/tone.ogg");  // a path already joined to the folder works too
+    a.preloadEffect("tone.ogg");
+    EXPECT_EQ(a.pendingEffects(), 2u);  // queued once each, decoded after the frame
+    a.decodePending(10);
+    EXPECT_EQ(a.pendingEffects(), 0u);
     EXPECT_EQ(a.cachedEffects(), 2u);
     unsigned first = a.playEffect("tone.mp3", false);
     unsigned second = a.playEffect("tone.ogg", false);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -136,6 +137,7 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
     std::string file = locate(path);
     auto it = effects_.find(file);
     if (it != effects_.end()) return it->second;
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), file), pending_.end());
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) logErrorOnce("audio", "cannot load the effect " + path + ": " + whyNot(file));
     effects_[file] = chunk;  // a failure is remembered too: the file is not read again
@@ -143,7 +145,21 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
 }
 
 void MixerAudio::preloadEffect(const std::string& path) {
-    if (open_) effect(path);
+    if (!open_) return;
+    std::string file = locate(path);
+    if (effects_.count(file) || std::find(pending_.begin(), pending_.end(), file) != pending_.end()) return;
+    pending_.push_back(file);
+}
+
+void MixerAudio::decodePending(double budgetSeconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (!pending_.empty()) {
+        std::string file = pending_.front();
+        pending_.pop_front();
+        effect(file);
+        if ((SDL_GetPerformanceCounter() - start) / frequency >= budgetSeconds) break;
+    }
 }
 
 unsigned MixerAudio::playEffect(const std::string& path, bool loop) {

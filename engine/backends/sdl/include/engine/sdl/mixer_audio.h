@@ -3,6 +3,7 @@
 // channels, decoded effects cached by file. Without an audio device SDL's dummy driver is used
 // (said once on stderr): everything still "plays" in real time, silently.
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -30,6 +31,12 @@ public:
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopAllEffects() override;
 
+    /// Decodes preloaded effects for up to about `budgetSeconds` (at least one). Preloads only queue
+    /// their file, so the first frame does not wait for every sound of the page; the frame loop
+    /// calls this after each frame. An effect played before its turn is decoded on the spot.
+    void decodePending(double budgetSeconds);
+    std::size_t pendingEffects() const { return pending_.size(); }
+
     /// False when not even the dummy driver opened (then every call is a no-op).
     bool isOpen() const { return open_; }
     /// The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
@@ -47,6 +54,7 @@ private:
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
     std::map<std::string, Mix_Chunk*> effects_;  // null for files that failed to load
+    std::deque<std::string> pending_;            // preloaded files not decoded yet
 };
 
 }  // namespace engine::sdl
