@@ -593,12 +593,14 @@ private:
             double aw, ah, size = 20, count = 10, seed = 1;
             if (!need(4) || !point(a[1], x, y) || !point(a[2], aw, ah) || !number(a[3], count)) return false;
             if (a.size() >= 5 && !number(a[4], size)) return false;
+            double turn = 30;  // largest random tilt, degrees
             if (op.has("seed") && !number(op.opt("seed"), seed)) return false;
+            if (op.has("turn") && !number(op.opt("turn"), turn)) return false;
             Lcg rng{static_cast<uint64_t>(seed) * 7919 + 17};
             for (int i = 0; i < static_cast<int>(count); ++i) {
                 const double ex = x + rng.next() * aw, ey = y + rng.next() * ah;
                 const double es = size * (0.75 + 0.5 * rng.next());
-                const double rot = (rng.next() - 0.5) * 30;
+                const double rot = (rng.next() - 0.5) * turn;
                 const double S = len(es);
                 cairo_save(cr_);
                 cairo_translate(cr_, px(ex), py(ey));
