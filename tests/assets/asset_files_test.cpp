@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
@@ -230,6 +231,43 @@ TEST(AssetFiles, AtlasesHoldEveryFrameTheAnimationsLookUp) {
         image.replace(image.size() - 6, 6, ".png");
         for (const auto& p : atlasProblems(kResources + "/" + a.plist, frames, image)) ADD_FAILURE() << p;
     }
+}
+
+// Pictures a child taps must not lie over each other where a finger lands: the design sizes of
+// any two tappable pictures on one screen may overlap by at most a tenth of the smaller one
+// (the edges of round shapes in square images touch their neighbours, nothing more).
+TEST(AssetLayout, TappablePicturesOfAScreenDoNotCoverEachOther) {
+    static const std::set<std::string> tappable = {"right", "wrong", "piece", "decoy", "colour", "area",
+                                                   "station", "token", "button", "back", "target"};
+    const Manifest& m = manifest();
+    struct Box {
+        std::string name;
+        double x0, y0, x1, y1;
+    };
+    for (const Unit& u : m.units)
+        for (size_t stage = 0; stage < u.stages.size(); ++stage) {
+            std::vector<Box> boxes;
+            for (const Placement& p : u.placements) {
+                if (static_cast<size_t>(p.stage) != stage || p.later || !tappable.count(p.role)) continue;
+                const Entry* e = m.find(p.image);
+                if (e && e->type == EntryType::Copy) e = m.find(e->copyOf);
+                ASSERT_NE(e, nullptr) << p.image;
+                const double w = e->width * p.scale / 2, h = e->height * p.scale / 2;
+                boxes.push_back({p.image + " at " + std::to_string(static_cast<int>(p.x)) + "," +
+                                     std::to_string(static_cast<int>(p.y)),
+                                 p.x - w, p.y - h, p.x + w, p.y + h});
+            }
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const Box& a = boxes[i];
+                    const Box& b = boxes[j];
+                    const double ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                    const double oy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                    if (ox <= 0 || oy <= 0) continue;
+                    const double smaller = std::min((a.x1 - a.x0) * (a.y1 - a.y0), (b.x1 - b.x0) * (b.y1 - b.y0));
+                    EXPECT_LE(ox * oy, 0.1 * smaller) << u.path << ": " << a.name << " covers " << b.name;
+                }
+        }
 }
 
 TEST(AssetFiles, EveryFileNameInTheGameSourcesIsGenerated) {
