@@ -270,6 +270,37 @@ TEST(AssetLayout, TappablePicturesOfAScreenDoNotCoverEachOther) {
         }
 }
 
+// Every image of a level is drawn at its background's fit scale, so all backgrounds share one size;
+// and a hotspot takes the taps at its button's place, so it is at least as large as that button.
+TEST(AssetLayout, BackgroundsShareOneSizeAndHotspotsCoverTheirButtons) {
+    const Manifest& m = manifest();
+    const Entry* first = nullptr;
+    for (const Entry& e : m.entries) {
+        if (e.kind != "background") continue;
+        if (!first) first = &e;
+        EXPECT_EQ(e.pixelWidth(), first->pixelWidth()) << e.name;
+        EXPECT_EQ(e.pixelHeight(), first->pixelHeight()) << e.name;
+    }
+    ASSERT_NE(first, nullptr);
+    int hotspots = 0;
+    for (const Unit& u : m.units)
+        for (const Placement& spot : u.placements) {
+            if (spot.role != "hotspot") continue;
+            const Entry* blink = m.find(spot.image);
+            ASSERT_NE(blink, nullptr);
+            for (const Placement& p : u.placements) {
+                if (&p == &spot || p.stage != spot.stage || p.role == "hotspot" || p.x != spot.x || p.y != spot.y)
+                    continue;
+                const Entry* button = m.find(p.image);
+                ASSERT_NE(button, nullptr);
+                ++hotspots;
+                EXPECT_GE(blink->width, button->width * p.scale) << u.path << ": " << p.image << " under " << spot.image;
+                EXPECT_GE(blink->height, button->height * p.scale) << u.path << ": " << p.image << " under " << spot.image;
+            }
+        }
+    EXPECT_GT(hotspots, 0);
+}
+
 TEST(AssetFiles, EveryFileNameInTheGameSourcesIsGenerated) {
     std::vector<std::string> sources;
     for (const char* dir : {"app", "core", "pages", "framework", "mechanics", "levels", "desktop"})
