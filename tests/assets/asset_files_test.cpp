@@ -18,6 +18,9 @@
 
 #include "manifest.h"
 
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
 using namespace assetgen;
 
 namespace {
@@ -299,6 +302,24 @@ TEST(AssetLayout, BackgroundsShareOneSizeAndHotspotsCoverTheirButtons) {
             }
         }
     EXPECT_GT(hotspots, 0);
+}
+
+// A background lies under everything and fills the window: a transparent pixel would show the
+// window's black through it.
+TEST(AssetFiles, BackgroundsAreOpaqueEverywhere) {
+    int checked = 0;
+    for (const Entry& e : manifest().entries) {
+        if (e.kind != "background") continue;
+        int w = 0, h = 0, n = 0;
+        unsigned char* pixels = stbi_load((kResources + "/" + e.name).c_str(), &w, &h, &n, 4);
+        ASSERT_NE(pixels, nullptr) << e.name;
+        long clear = 0;
+        for (long i = 0; i < static_cast<long>(w) * h; ++i) clear += pixels[i * 4 + 3] < 255;
+        stbi_image_free(pixels);
+        EXPECT_EQ(clear, 0) << e.name << " has see-through pixels";
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
 }
 
 TEST(AssetFiles, EveryFileNameInTheGameSourcesIsGenerated) {

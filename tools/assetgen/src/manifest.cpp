@@ -127,6 +127,8 @@ Op makeOp(const std::vector<std::string>& ws, int line) {
         auto eq = ws[i].find('=');
         if (eq != std::string::npos && eq > 0 && ws[i][0] != '#')
             op.opts[ws[i].substr(0, eq)] = ws[i].substr(eq + 1);
+        else if (i >= 2 && (ws[i] == "flip" || ws[i] == "shadow"))
+            op.opts[ws[i]] = "1";  // the bare flags of an emoji step, as "flip=1"
         else
             op.args.push_back(ws[i]);
     }

@@ -749,6 +749,45 @@ void collect(const std::vector<Op>& ops, int unit, const Manifest& m, int depth,
 
 }  // namespace
 
+namespace {
+
+// A background is drawn full screen under everything: where its layers leave a gap (a gradient
+// band ending above a hill's trough, say), the window behind would show through as black. Such
+// pixels take the colour of the nearest opaque pixel above them in their column (or below, at
+// the top edge).
+void fillTransparency(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    auto pixel = [&](int x, int y) { return reinterpret_cast<uint32_t*>(data + y * stride) + x; };
+    for (int x = 0; x < w; ++x) {
+        uint32_t fill = 0;
+        bool haveFill = false;
+        for (int y = 0; y < h && !haveFill; ++y)
+            if ((*pixel(x, y) >> 24) == 0xff) fill = *pixel(x, y), haveFill = true;
+        if (!haveFill) fill = 0xffffffff;
+        for (int y = 0; y < h; ++y) {
+            uint32_t& p = *pixel(x, y);
+            const uint32_t a = p >> 24;
+            if (a == 0xff) {
+                fill = p;
+                continue;
+            }
+            // Premultiplied "p over fill".
+            uint32_t out = 0xff000000;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const uint32_t c = ((p >> shift) & 0xff) + (((fill >> shift) & 0xff) * (255 - a) + 127) / 255;
+                out |= std::min<uint32_t>(c, 255) << shift;
+            }
+            p = out;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+}  // namespace
+
 cairo_surface_t* renderImage(const Entry& entry, const DrawContext& ctx, std::string& error) {
     const int w = entry.pixelWidth(), h = entry.pixelHeight();
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
@@ -765,6 +804,7 @@ cairo_surface_t* renderImage(const Entry& entry, const DrawContext& ctx, std::st
         cairo_surface_destroy(s);
         return nullptr;
     }
+    if (entry.kind == "background") fillTransparency(s);
     return s;
 }
 
