@@ -5,8 +5,6 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/settings.h"
-#include "framework/level_skeleton.h"
-#include "pages/title_page.h"
 
 namespace {
 HelloWorld* theLayer = nullptr;
@@ -45,9 +43,7 @@ void HelloWorld::onBackKey() {
         if (Option_status != 1) {
             engine::Director::instance().end();
         } else {
-            level::park(First_Page_Option);
-            First_Page_Menu->setPosition(0, 0);
-            Option_status = 0;
+            Music_Enter(nullptr);  // closes the panel, as its enter button does
         }
         break;
     case 2:

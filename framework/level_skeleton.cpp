@@ -34,23 +34,26 @@ engine::Sprite* addBackground(HelloWorld* layer, const std::string& image) {
     return bg;
 }
 
-engine::Sprite* begin(HelloWorld* layer, int levelNumber, const std::string& background) {
+namespace {
+// What every level and stage does first: an empty, silent layer for level n at the window's size.
+void clearFor(HelloWorld* layer, int levelNumber) {
     layer->removeAllChildren(true);
     // A set-reward sequence started by the level select must not reach into the level.
     layer->stopAllActions();
     engine::AudioEngine::instance().stopAllEffects();
     currentLevel = levelNumber;
     size = engine::Director::instance().windowSize();
+}
+}  // namespace
+
+engine::Sprite* begin(HelloWorld* layer, int levelNumber, const std::string& background) {
+    clearFor(layer, levelNumber);
     layer->playLevelMusic();
     return addBackground(layer, background);
 }
 
 engine::Sprite* beginStage(HelloWorld* layer, int levelNumber, int stage, const std::string& background) {
-    layer->removeAllChildren(true);
-    layer->stopAllActions();
-    engine::AudioEngine::instance().stopAllEffects();
-    currentLevel = levelNumber;
-    size = engine::Director::instance().windowSize();
+    clearFor(layer, levelNumber);
     Page_status = 3;
     auto& store = engine::Settings::instance();
     store.setInt(keys::PageStatus, 3);

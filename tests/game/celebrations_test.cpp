@@ -287,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Parity, CircleMark,
 
 TEST(SoundOff, MarksAndCelebrationsRunSilentlyButStillStopEffects) {
     GameDriver d;
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", false);
+    d.storeSoundOff();
     openLevel(d, 7);
     ASSERT_FALSE(Music_Open);
     const double t0 = d.now();

@@ -50,6 +50,11 @@ void GameDriver::storeBool(const std::string& key, bool value) {
     s.flush();
 }
 
+void GameDriver::storeSoundOff() {
+    storeBool("MusicExist", true);
+    storeBool("Music", false);
+}
+
 void GameDriver::boot() {
     storeLog_.clear();
     pp_native_init(static_cast<int>(window_.width), static_cast<int>(window_.height));

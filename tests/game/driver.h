@@ -19,6 +19,8 @@ public:
     // Stored values to start with (before boot): written and flushed into the settings file.
     void store(const std::string& key, int value);
     void storeBool(const std::string& key, bool value);
+    /// An install whose player switched sound off (the first-run step has run before).
+    void storeSoundOff();
 
     /// The shell's native initialisation (first call starts the game), then one frame.
     void boot();

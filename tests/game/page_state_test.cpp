@@ -13,10 +13,6 @@
 using Op = engine::headless::AudioCall::Op;
 
 namespace {
-void soundOff(GameDriver& d) {
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", false);
-}
 }  // namespace
 
 TEST(BackKey, OnTheTitlePageClosesThePanelFirstThenEndsTheApp) {
@@ -39,7 +35,7 @@ TEST(BackKey, OnTheLevelSelectRebuildsTheTitlePageAndRestartsTheTrack) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         GameDriver d;
-        if (!on) soundOff(d);
+        if (!on) d.storeSoundOff();
         d.bootToLevelSelect();
     ASSERT_EQ(Page_status, 2);
         d.clearAudio();
@@ -58,7 +54,7 @@ TEST(BackKey, InALevelReturnsToItsPage) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         GameDriver d;
-        if (!on) soundOff(d);
+        if (!on) d.storeSoundOff();
         d.store("Level", 30);
         d.storeBool("set1_set_2_Exist", true);
         d.storeBool("Set1", true);
@@ -109,7 +105,7 @@ TEST(Lifecycle, BackgroundPausesAndStopsForegroundResumesOnlyOutsideLevels) {
                    Case{2, false, false}}) {
         SCOPED_TRACE("page " + std::to_string(c.page) + (c.sound ? " sound on" : " sound off"));
         GameDriver d;
-        if (!c.sound) soundOff(d);
+        if (!c.sound) d.storeSoundOff();
         d.boot();
         if (c.page >= 2) {
             d.tapDesign(400, 160);

@@ -143,8 +143,7 @@ TEST(PassFlow, LastLevelResumesTheMenuTrackAndOpensEveryLevel) {
 
 TEST(PassFlow, LastLevelWithSoundOffLeavesTheTrackPaused) {
     GameDriver d;
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", false);
+    d.storeSoundOff();
     enterLevel(d, 60, true, true, 60);
     passWithRainbow(d);
     ASSERT_EQ(Page_status, 2);

@@ -96,8 +96,7 @@ TEST_P(SetReward, InvisibleThenOverTheTabThenTheTrackResumes) {
 TEST_P(SetReward, SoundOffPlaysBothPhasesSilently) {
     const RewardCase c = GetParam();
     GameDriver d;
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", false);
+    d.storeSoundOff();
     const double ts = passToFirstArrival(d, c);
     ASSERT_EQ(Page_status, 2);
     runTo(d, ts, 1.2);

@@ -26,8 +26,7 @@ TEST(TitlePage, FreshInstallTurnsSoundOnAndStartsTheMenuTrack) {
 
 TEST(TitlePage, StoredSoundOffStartsThenPausesTheTrack) {
     GameDriver d;
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", false);
+    d.storeSoundOff();
     d.boot();
     EXPECT_FALSE(Music_Open);
     EXPECT_FALSE(d.storedBool("Music", true)) << "the first-run step must not turn sound back on";
@@ -84,8 +83,7 @@ TEST(TitlePage, StartRunsItsThreeStepsTogetherOnTheNextFrame) {
 
 TEST(TitlePage, StartWithSoundOffIsSilent) {
     GameDriver d;
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", false);
+    d.storeSoundOff();
     d.boot();
     d.tapDesign(400, 160);
     d.frame();
