@@ -6,16 +6,6 @@ namespace blink {
 
 namespace a = engine::actions;
 
-const std::vector<Member>& members() {
-    static const std::vector<Member> all = {
-        {"4", 0.5, "Blink_1.png"},   {"10", 0.5, "Blink_1.png"},  {"24", 0.5, "Blink_1.png"},
-        {"25", 0.5, "Blink_1.png"},  {"31", 0.5, "Blink_1.png"},  {"33", 0.2, "Blink_1.png"},
-        {"42B", 0.2, "Blink_2.png"}, {"42C", 0.2, "Blink_2.png"}, {"43", 0.2, "Blink_1.png"},
-        {"46B", 0.2, "Blink_2.png"}, {"46C", 0.2, "Blink_2.png"}, {"59", 0.2, "Blink_1.png"},
-    };
-    return all;
-}
-
 const Member* member(const std::string& id) {
     for (const Member& m : members())
         if (id == m.id) return &m;

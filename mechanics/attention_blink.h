@@ -9,20 +9,24 @@
 
 #include "core/HelloWorld.h"
 #include "framework/level_skeleton.h"
+#include "mechanics/level_tables.h"
 #include "mechanics/photo_table.h"
 
 namespace blink {
 
-/// A member: its id ("4", "42B"), the duration of the single blink that ends the attention blink,
-/// and its hotspot image.
+/// A member: its level and id ("4", "42B"), the duration of the single blink that ends the
+/// attention blink, and its hotspot image.
 struct Member {
+    int level;
     const char* id;
     double stopSeconds;
     const char* hotspotImage;
 };
 
-/// Every member, in level order.
-const std::vector<Member>& members();
+/// A level file registers its row with `const blink::Registration registered{kBlink};`.
+using Registration = tables::Registry<Member>::Registration;
+/// Every registered member, in level order.
+inline const tables::Registry<Member>::List& members() { return tables::Registry<Member>::all(); }
 /// The member with this id, or null.
 const Member* member(const std::string& id);
 

@@ -9,10 +9,33 @@ namespace drag {
 
 namespace a = engine::actions;
 
-const Member* member(int level) {
-    for (const Member& m : members())
-        if (m.level == level) return &m;
-    return nullptr;
+Member start(int level, engine::Sprite** background) {
+    Member m;
+    m.level = level;
+    m.background = background;
+    return m;
+}
+
+Piece decoy(engine::Sprite** node, const char* image, float x, float y, Flag* moving) {
+    return Piece{node, image, x, y, moving};
+}
+
+Piece right(engine::Sprite** node, const char* image, float x, float y, Flag* moving, Flag* targetFlag, Zone zone,
+            float placedX, float placedY, int target, bool rightSound) {
+    Piece p{node, image, x, y, moving};
+    p.targetFlag = targetFlag;
+    p.zone = zone;
+    p.placed = Placed::AtPoint;
+    p.placedX = placedX;
+    p.placedY = placedY;
+    p.target = target;
+    p.rightSound = rightSound;
+    return p;
+}
+
+Piece rightPlaced(Piece p, Placed placed) {
+    p.placed = placed;
+    return p;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/HelloWorld.h"
 #include "core/globals.h"
 #include "engine/sprite.h"
+#include "mechanics/level_tables.h"
 #include "mechanics/touch_point.h"
 
 namespace drag {
@@ -53,8 +54,8 @@ enum class TargetReaction {
     None,
 };
 
-/// A still picture of the level, never touched (the board of level 41, its completion picture,
-/// the replacement of level 26).
+/// A still picture of the level, never touched (a board under the pieces, a completion picture,
+/// the replacement of a filled target).
 struct Picture {
     engine::Sprite** node;
     const char* image;
@@ -68,23 +69,33 @@ struct Member {
     std::vector<Piece> pieces;  // grab order, which is also the drag order
     Flag* solved = nullptr;     // LevelN_win
     TargetReaction reaction = TargetReaction::BlinkOnce;
-    /// Levels 18 and 26 judge their right piece on every touch up, grabbed or not.
+    /// False: the right piece is judged on every touch up, grabbed or not.
     bool dropNeedsGrab = true;
-    /// Level 26 sends a refused right piece home silently.
+    /// False: a refused right piece goes home silently.
     bool wrongSoundForRight = true;
-    /// Level 41: the board, the endless blink of all pieces until the first pick-up (kept in the
-    /// tag of the first piece), and the picture shown on completion.
+    /// A board under the pieces, the endless blink of all pieces until the first pick-up (kept in
+    /// the tag of the first piece), and the picture shown on completion.
     Picture board{};
     bool piecesBlinkUntilFirstPickUp = false;
     Picture completion{};
-    /// Level 26: the picture that replaces target and piece.
+    /// With TargetReaction::Replace: the picture that replaces target and piece.
     Picture replacement{};
 };
 
-/// Every member, in level order.
-const std::vector<Member>& members();
+/// Table rows: a member of level n over its background; a decoy; a right piece that goes to
+/// `placedX, placedY` (design point) and makes target `target` react; the same placed otherwise.
+Member start(int level, engine::Sprite** background);
+Piece decoy(engine::Sprite** node, const char* image, float x, float y, Flag* moving);
+Piece right(engine::Sprite** node, const char* image, float x, float y, Flag* moving, Flag* targetFlag, Zone zone,
+            float placedX, float placedY, int target, bool rightSound = true);
+Piece rightPlaced(Piece p, Placed placed);
+
+/// A level file registers its table with `const drag::Registration registered{kTable};`.
+using Registration = tables::Registry<Member>::Registration;
+/// Every registered member, in level order.
+inline const tables::Registry<Member>::List& members() { return tables::Registry<Member>::all(); }
 /// The member for a level, or null.
-const Member* member(int level);
+inline const Member* member(int level) { return tables::Registry<Member>::find(level); }
 
 /// Builds the member's photos into the layer in the usual order (board, targets, pieces in grab
 /// order, with the fit of the background), starts the blinking, clears its flags. A level whose

@@ -9,10 +9,13 @@ namespace lines {
 
 namespace a = engine::actions;
 
-const Params* member(int level) {
-    for (const Params& p : members())
-        if (p.level == level) return &p;
-    return nullptr;
+Params table(int level, Variant variant, std::vector<engine::Vec2> places, std::vector<Pair> pairs) {
+    Params p;
+    p.level = level;
+    p.variant = variant;
+    p.places = std::move(places);
+    p.pairs = std::move(pairs);
+    return p;
 }
 
 int pairOf(const Params& p, int k) {

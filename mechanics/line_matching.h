@@ -12,6 +12,7 @@
 #include "core/HelloWorld.h"
 #include "core/globals.h"
 #include "framework/level_skeleton.h"
+#include "mechanics/level_tables.h"
 
 namespace lines {
 
@@ -47,10 +48,15 @@ struct Params {
     std::vector<Middle> middles;            // one per pair, or none
 };
 
-/// Every member, in level order.
-const std::vector<Params>& members();
+/// A member of level n with its variant, places and pairs; the other rules at their defaults.
+Params table(int level, Variant variant, std::vector<engine::Vec2> places, std::vector<Pair> pairs);
+
+/// A level file registers its table with `const lines::Registration registered{kTable};`.
+using Registration = tables::Registry<Params>::Registration;
+/// Every registered member, in level order.
+inline const tables::Registry<Params>::List& members() { return tables::Registry<Params>::all(); }
 /// The member for a level, or null.
-const Params* member(int level);
+inline const Params* member(int level) { return tables::Registry<Params>::find(level); }
 
 struct Board {
     std::vector<engine::ImageButton**> photo;      // [K - 1]

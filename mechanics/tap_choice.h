@@ -17,23 +17,6 @@ enum class Guard { None, All, RightOnly };
 /// How a right photo is rewarded.
 enum class Variant { MarkAndCheck, GlideThenCelebrate, GlideThenCheck, SoundAndCheck };
 
-/// One level of the family: its right and wrong photo numbers (K of LevelN_photoK), its reward
-/// and its guard. Levels that share the mechanic only through their blink-and-colour answers are
-/// not listed.
-struct Member {
-    int level;
-    std::vector<int> right;
-    std::vector<int> wrong;
-    Variant variant;
-    Guard guard;
-    bool secondPart = false;
-};
-
-/// Every member, in level order.
-const std::vector<Member>& members();
-/// The member for a level, or null.
-const Member* member(int level);
-
 /// True when the callback must do nothing now: the guard applies to it and the menu track plays.
 bool blocked(Guard guard, bool rightPhoto);
 

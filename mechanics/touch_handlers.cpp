@@ -6,6 +6,7 @@
 #include "framework/sound.h"
 #include "mechanics/drag_drop.h"
 #include "mechanics/menu_track.h"
+#include "mechanics/missed_taps.h"
 #include "mechanics/touch_point.h"
 
 namespace {
@@ -33,8 +34,7 @@ void HelloWorld::onTouchesMoved(const engine::TouchSet& touches) {
 void HelloWorld::onTouchesEnded(const engine::TouchSet& touches) {
     if (menuTrackPlaying()) return;
     const touch::Point at = touch::of(touches);
-    if (currentLevel == 2 || currentLevel == 9) {
-        // A tap beside every answer button of these levels is a miss.
+    if (miss::counts(currentLevel)) {
         sound::play(sound::Wrong);
         Anim_cross(static_cast<float>(at.x), static_cast<float>(at.y));
         return;

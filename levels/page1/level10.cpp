@@ -17,6 +17,10 @@ const std::vector<colour::Swatch> Level10_palette = {
 
 namespace {
 
+// The attention blink: how its stop blink lasts, and the hotspot image.
+const blink::Member kBlink{10, "10", 0.5, "Blink_1.png"};
+const blink::Registration registered{kBlink};
+
 colour::Area blank(int needs, Flag* done, const char* picture, float x, float y, engine::ImageButton** button) {
     colour::Area area{needs, done, picture, x, y};
     area.spin = colour::Spin::TwoTurns;
@@ -36,7 +40,7 @@ namespace {
 
 void chooseColour(int k) {
     if (menuTrackPlaying()) return;
-    blink::stop({Level10_photo1, Level10_photo2}, Level10_Menu, blink::member("10")->stopSeconds);
+    blink::stop({Level10_photo1, Level10_photo2}, Level10_Menu, kBlink.stopSeconds);
     colour::choose(Level10_palette, k);
 }
 
@@ -73,7 +77,7 @@ void HelloWorld::Level10() {
     Level10_Menu = level::menu(this, items);
     blink::start({Level10_photo1, Level10_photo2}, Level10_Menu);
     level::menu(this, {level::backButton(this, fit, 1.0, 50, 435)});
-    Level10_Menu2 = blink::hotspots(this, fit, blink::member("10")->hotspotImage,
+    Level10_Menu2 = blink::hotspots(this, fit, kBlink.hotspotImage,
                                     {{&Level10_blink1, 750, 240, &H::Level10_photo1CallBack},
                                      {&Level10_blink2, 750, 160, &H::Level10_photo2CallBack}});
 }

@@ -2,8 +2,16 @@
 // the photos is a miss (the layer's touch handler draws the cross).
 #include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
+#include "mechanics/missed_taps.h"
 #include "mechanics/photo_table.h"
 #include "mechanics/tap_choice.h"
+
+namespace {
+
+const miss::Member kMisses{2};
+const miss::Registration registered{kMisses};
+
+}  // namespace
 
 void HelloWorld::Level2() {
     Level2_photoCheck1 = Level2_photoCheck2 = Level2_photoCheck3 = Level2_photoCheck4 = Level2_photoCheck5 = 0;

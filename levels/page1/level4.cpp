@@ -25,11 +25,15 @@ const std::vector<colour::Area> Level4_areas = {
 
 namespace {
 
+// The attention blink: how its stop blink lasts, and the hotspot image.
+const blink::Member kBlink{4, "4", 0.5, "Blink_1.png"};
+const blink::Registration registered{kBlink};
+
 constexpr engine::Vec2 kPark4{4000, 4000};
 
 void chooseColour(int k) {
     if (menuTrackPlaying()) return;
-    blink::stop({Level4_Menu_1}, Level4_Menu_1, blink::member("4")->stopSeconds);
+    blink::stop({Level4_Menu_1}, Level4_Menu_1, kBlink.stopSeconds);
     colour::choose(Level4_palette, k, kPark4);
 }
 
@@ -70,7 +74,7 @@ void HelloWorld::Level4() {
                          {&Level4_photo13, "Level4_10_1.png", 480, 60, &HelloWorld::Level4_photo13CallBack}});
     Level4_Menu_2 = level::menu(this, layout::join({level::backButton(this, fit, 0.9, 53, 440)}, areas));
 
-    Level4_Menu_3 = blink::hotspots(this, fit, blink::member("4")->hotspotImage,
+    Level4_Menu_3 = blink::hotspots(this, fit, kBlink.hotspotImage,
                                     {{&Level4_blink1, 680, 310, &HelloWorld::Level4_photo1CallBack},
                                      {&Level4_blink2, 680, 210, &HelloWorld::Level4_photo2CallBack},
                                      {&Level4_blink3, 680, 110, &HelloWorld::Level4_photo3CallBack}});

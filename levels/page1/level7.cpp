@@ -5,6 +5,20 @@
 
 namespace {
 
+// Photo K at places[K - 1], pair M with its line at pairs[M - 1].
+const lines::Params kTable = [] {
+    lines::Params m =
+        lines::table(7, lines::Variant::Plain, {{200, 320}, {200, 190}, {200, 60}, {600, 320}, {600, 190}, {600, 60}},
+                     {{1, 6, "Level7_Line3.png", 400, 200, 0.7f},
+                      {2, 4, "Level7_Line4.png", 400, 240, 0.7f},
+                      {3, 5, "Level7_Line4.png", 400, 130, 0.7f}});
+    m.matchGuard = false;
+    m.stopEffectsOnWin = false;
+    m.firstPark = {4000, 4000};
+    return m;
+}();
+const lines::Registration registered{kTable};
+
 const lines::Board kBoard = {
     {&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6},
     {&Level7_photo1_1, &Level7_photo2_1, &Level7_photo3_1, &Level7_photo4_1, &Level7_photo5_1, &Level7_photo6_1},
@@ -23,14 +37,12 @@ const Method kEndOfLine[] = {&HelloWorld::Level7_win_effect1, &HelloWorld::Level
                              &HelloWorld::Level7_win_effect3, &HelloWorld::Level7_win_effect4,
                              &HelloWorld::Level7_win_effect5, &HelloWorld::Level7_win_effect6};
 
-const lines::Params& params() { return *lines::member(7); }
-
 void tapPhoto(HelloWorld* layer, int k) {
-    lines::tap(layer, params(), kBoard, k, engine::bindCallback(layer, kEndOfLine[k - 1]));
+    lines::tap(layer, kTable, kBoard, k, engine::bindCallback(layer, kEndOfLine[k - 1]));
 }
 
 void lineGrown(HelloWorld* layer, int k) {
-    lines::lineGrown(params(), kBoard, k);
+    lines::lineGrown(kTable, kBoard, k);
     layer->Level7_win();
 }
 
@@ -41,7 +53,7 @@ void HelloWorld::Level7() {
     Level7_pSprite = level::begin(this, 7, "Level7_bg.png");
     const level::Fit fit = level::fitOf(Level7_pSprite);
     const auto made =
-        lines::make(params(), kBoard, fit, [this](int k) { return engine::bindCallback(this, kTaps[k - 1]); });
+        lines::make(kTable, kBoard, fit, [this](int k) { return engine::bindCallback(this, kTaps[k - 1]); });
     level::menu(this, made.photosAndHighlights);
     level::menu(this, {level::backButton(this, fit, 1.0, 50, 435)});
 }
@@ -59,4 +71,4 @@ void HelloWorld::Level7_win_effect4(engine::Node*) { lineGrown(this, 4); }
 void HelloWorld::Level7_win_effect5(engine::Node*) { lineGrown(this, 5); }
 void HelloWorld::Level7_win_effect6(engine::Node*) { lineGrown(this, 6); }
 
-void HelloWorld::Level7_win() { lines::win(this, params(), kBoard); }
+void HelloWorld::Level7_win() { lines::win(this, kTable, kBoard); }

@@ -3,8 +3,16 @@
 #include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
 #include "mechanics/celebration.h"
+#include "mechanics/missed_taps.h"
 #include "mechanics/photo_table.h"
 #include "mechanics/tap_choice.h"
+
+namespace {
+
+const miss::Member kMisses{9};
+const miss::Registration registered{kMisses};
+
+}  // namespace
 
 void HelloWorld::Level9() {
     Level9_Check1 = Level9_Check2 = 0;

@@ -87,3 +87,13 @@ extern Flag Level10_Color1, Level10_Color2, Level10_checkwin1, Level10_checkwin2
 /// The colour buttons and the two blanks (photos 8 and 13).
 extern const std::vector<colour::Swatch> Level10_palette;
 extern const std::vector<colour::Area> Level10_areas;
+// Level 15.
+extern engine::Sprite *Level15_photo1, *Level15_photo2, *Level15_photo3, *Level15_photo4, *Level15_photo5,
+    *Level15_photo6, *Level15_photo7;
+extern Flag Level15_photo3_moving, Level15_photo4_moving, Level15_photo5_moving, Level15_photo6_moving,
+    Level15_photo7_moving;
+extern Flag Level15_photo1_win, Level15_photo2_win, Level15_win;
+// Level 18.
+extern engine::Sprite *Level18_photo1, *Level18_photo2, *Level18_photo3, *Level18_photo4;
+extern Flag Level18_photo2_moving, Level18_photo3_moving, Level18_photo4_moving;
+extern Flag Level18_photo1_win, Level18_win;

@@ -2,6 +2,17 @@
 #include "framework/anim_state.h"
 #include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
+#include "mechanics/attention_blink.h"
+
+namespace {
+
+// The attention blink: how its stop blink lasts, and the hotspot image.
+const blink::Member kBlinkB{46, "46B", 0.2, "Blink_2.png"};
+const blink::Registration registeredB{kBlinkB};
+const blink::Member kBlinkC{46, "46C", 0.2, "Blink_2.png"};
+const blink::Registration registeredC{kBlinkC};
+
+}  // namespace
 
 void HelloWorld::Level46A() {
     // Every play of the level starts at stage A, so the pass of stage B must open stage C even

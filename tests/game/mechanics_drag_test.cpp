@@ -8,7 +8,9 @@
 #include "framework/level_skeleton.h"
 #include "framework/sound.h"
 #include "mechanics/drag_drop.h"
-#include "mechanics/drag_levels.h"
+#include "levels/page1/page1_globals.h"
+#include "levels/page2/page2_globals.h"
+#include "levels/page3/page3_globals.h"
 #include "mechanics/touch_point.h"
 #include "solver/level_entry.h"
 
