@@ -6,11 +6,11 @@
 #include "core/HelloWorld.h"
 #include "core/globals.h"
 #include "engine/menu.h"
-#include "levels/page1/page1_globals.h"
+#include "framework/level_skeleton.h"
 #include "mechanics/colour_fill.h"
 #include "mechanics/drag_drop.h"
 #include "mechanics/line_matching.h"
-#include "framework/level_skeleton.h"
+#include "scripts.h"
 
 namespace solver {
 
@@ -33,21 +33,31 @@ bool reaches(const engine::Node* claimer, const engine::Node* button) {
     return claimer == button || (claimer && claimer->position() == button->position());
 }
 
-// The level a script plays. Between two steps the game may move on (a celebration that was
-// already running ends in the pass flow), and then the level's node globals dangle.
+// The level a script plays.
 int playing = 0;
+
+// The drag levels are solved from their tables; each page adds the rest.
+const Scripts& scripts() {
+    static const Scripts all = [] {
+        Scripts s;
+        for (const drag::Member& m : drag::members()) s[m.level] = dragAll(m.level);
+        addPage1(s);
+        addPage2(s);
+        addPage3(s);
+        return s;
+    }();
+    return all;
+}
+
+}  // namespace
+
 bool stillOnShow() { return Page_status == 3 && currentLevel == playing; }
 
 void tapButton(Player& p, engine::ImageButton* const* button) {
     if (stillOnShow()) p.tap(tapPoint(*button));
 }
 
-// A level's solution; false when the level on show does not have the nodes it needs.
-using Script = std::function<bool(Player&)>;
-using Buttons = std::vector<engine::ImageButton**>;
-
-// Taps the answers in order.
-Script tapAll(Buttons answers, double pause = 0.2) {
+Script tapAll(Buttons answers, double pause) {
     return [answers, pause](Player& p) {
         for (engine::ImageButton** b : answers) {
             tapButton(p, b);
@@ -57,7 +67,6 @@ Script tapAll(Buttons answers, double pause = 0.2) {
     };
 }
 
-// Each pair of the member's table: first photo, then its partner; the line grows before the next.
 Script matchAll(int level, Buttons photos) {
     return [level, photos](Player& p) {
         const lines::Params* table = lines::member(level);
@@ -71,8 +80,6 @@ Script matchAll(int level, Buttons photos) {
     };
 }
 
-// Every colour in turn, then the areas that take it; `areas` holds the area buttons in the
-// order of the level's area table.
 Script colourAll(const std::vector<colour::Swatch>* palette, const std::vector<colour::Area>* table, Buttons areas,
                  double settle) {
     return [palette, table, areas, settle](Player& p) {
@@ -90,7 +97,6 @@ Script colourAll(const std::vector<colour::Swatch>* palette, const std::vector<c
     };
 }
 
-// Every right piece of the member's table from where it lies to the middle of its drop zone.
 Script dragAll(int level) {
     return [level](Player& p) {
         const drag::Member* m = drag::member(level);
@@ -106,37 +112,6 @@ Script dragAll(int level) {
         return true;
     };
 }
-
-const std::map<int, Script>& scripts() {
-    static const std::map<int, Script> all = [] {
-        std::map<int, Script> s;
-        // The picture under a cover is recorded when it arrives, 1 s after the tap.
-        s[1] = [](Player& p) {
-            tapAll({&Level1_photo1, &Level1_photo2, &Level1_photo3})(p);
-            p.wait(1.1);
-            return true;
-        };
-        s[2] = tapAll({&Level2_photo1, &Level2_photo3, &Level2_photo9});
-        s[3] = tapAll({&Level3_photo2});
-        s[4] = colourAll(&Level4_palette, &Level4_areas,
-                         {&Level4_photo4, &Level4_photo5, &Level4_photo6, &Level4_photo7, &Level4_photo8,
-                          &Level4_photo9, &Level4_photo10, &Level4_photo11, &Level4_photo12, &Level4_photo13},
-                         0.1);
-        s[5] = tapAll({&Level5_photo4});
-        s[6] = tapAll({&Level6_photo4});
-        s[7] = matchAll(
-            7, {&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6});
-        s[8] = tapAll({&Level8_photo2, &Level8_photo4});
-        s[9] = tapAll({&Level9_photo1, &Level9_photo3});
-        // Each blank spins for 2 s before it counts.
-        s[10] = colourAll(&Level10_palette, &Level10_areas, {&Level10_photo8, &Level10_photo13}, 2.1);
-        for (const drag::Member& m : drag::members()) s[m.level] = dragAll(m.level);
-        return s;
-    }();
-    return all;
-}
-
-}  // namespace
 
 engine::Vec2 tapPoint(const engine::Node* button) {
     const engine::Rect box = button->worldBoundingBox();

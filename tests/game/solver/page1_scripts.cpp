@@ -1,0 +1,30 @@
+// Solutions of levels 1 to 20.
+#include "levels/page1/page1_globals.h"
+#include "scripts.h"
+
+namespace solver {
+
+void addPage1(Scripts& s) {
+    // The picture under a cover is recorded when it arrives, 1 s after the tap.
+    s[1] = [](Player& p) {
+        tapAll({&Level1_photo1, &Level1_photo2, &Level1_photo3})(p);
+        p.wait(1.1);
+        return true;
+    };
+    s[2] = tapAll({&Level2_photo1, &Level2_photo3, &Level2_photo9});
+    s[3] = tapAll({&Level3_photo2});
+    s[4] = colourAll(&Level4_palette, &Level4_areas,
+                     {&Level4_photo4, &Level4_photo5, &Level4_photo6, &Level4_photo7, &Level4_photo8, &Level4_photo9,
+                      &Level4_photo10, &Level4_photo11, &Level4_photo12, &Level4_photo13},
+                     0.1);
+    s[5] = tapAll({&Level5_photo4});
+    s[6] = tapAll({&Level6_photo4});
+    s[7] =
+        matchAll(7, {&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6});
+    s[8] = tapAll({&Level8_photo2, &Level8_photo4});
+    s[9] = tapAll({&Level9_photo1, &Level9_photo3});
+    // Each blank spins for 2 s before it counts.
+    s[10] = colourAll(&Level10_palette, &Level10_areas, {&Level10_photo8, &Level10_photo13}, 2.1);
+}
+
+}  // namespace solver
