@@ -92,12 +92,14 @@ void Settings::setPath(const std::string& path) {
 void Settings::reload() {
     loaded_ = false;
     values_.clear();
+    saved_.clear();
 }
 
 void Settings::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
+    saved_.clear();
 
     std::string text;
     if (!readFile(path_, text)) {
@@ -131,6 +133,7 @@ void Settings::ensureLoaded() {
     }
     if (ok && closed && !std::getline(lines, line)) {
         values_ = std::move(read);
+        saved_ = values_;
         return;
     }
     logError("settings", path_ + " is damaged or not a settings file; using defaults (the next save replaces it)");
@@ -171,6 +174,9 @@ void Settings::setInt(const std::string& key, int value) {
 bool Settings::flush() {
     ensureLoaded();
     if (trace_) trace_("flush");
+    // The game flushes after every set, most of them storing what is there already: those cost
+    // nothing, not even a sync.
+    if (values_ == saved_) return true;
     std::string data = std::string(kHeader) + "\n";
     for (const auto& [key, v] : values_) data += std::string(1, v.type) + " " + std::to_string(v.value) + " " + key + "\n";
     data += "end " + std::to_string(values_.size()) + "\n";
@@ -200,6 +206,7 @@ bool Settings::flush() {
         ::fsync(dir);  // best effort: some file systems cannot sync a folder
         ::close(dir);
     }
+    saved_ = values_;
     return true;
 }
 

@@ -32,6 +32,8 @@ private:
 void writePng(const std::string& path, int w, int h);
 /// Writes `text` to `path` as is.
 void writeText(const std::string& path, const std::string& text);
+/// The whole file as is; empty when it cannot be read.
+std::string readText(const std::string& path);
 
 /// A layer that records what reaches it.
 class RecordingLayer : public engine::Layer {

@@ -38,15 +38,36 @@ TEST_F(SettingsStore, ValuesSurviveAFlushAndAReload) {
     EXPECT_EQ(store().getInt("Absent", 9), 9);
 }
 
+// Writes cost a sync each, and the game stores the same values again at every page: a flush
+// writes the file only when some value differs from what it holds.
+TEST_F(SettingsStore, AFlushWritesOnlyWhenAValueChanged) {
+    store().setInt("Level", 7);
+    store().setBool("Music", true);
+    ASSERT_TRUE(store().flush());
+    const std::string marker = "written by someone else\n";
+    writeText(store().path(), marker);  // a write by the store would replace this
+    store().setInt("Level", 7);
+    store().setBool("Music", true);
+    EXPECT_TRUE(store().flush());
+    store().setInt("Level", 8);
+    store().setInt("Level", 7);  // changed and changed back: still what the file holds
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(readText(store().path()), marker);
+
+    store().setBool("Level", true);  // the same number under another type is a change
+    EXPECT_TRUE(store().flush());
+    store().setInt("Absent", 0);  // a new key, even holding its default, is a change
+    EXPECT_TRUE(store().flush());
+    store().reload();
+    EXPECT_TRUE(store().getBool("Level", false));
+    EXPECT_EQ(store().getInt("Absent", 5), 0);
+}
+
 TEST_F(SettingsStore, DamagedFilesReadAsDefaultsWithOneMessageAndTheNextFlushReplacesThem) {
     store().setInt("Level", 12);
     store().setBool("Music", true);
     ASSERT_TRUE(store().flush());
-    std::string good;
-    {
-        std::ifstream in(store().path(), std::ios::binary);
-        good.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string good = readText(store().path());
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"truncated", good.substr(0, good.size() / 2)},

@@ -24,7 +24,8 @@ public:
     void setBool(const std::string& key, bool value);
     int getInt(const std::string& key, int defaultValue = 0);
     void setInt(const std::string& key, int value);
-    /// Writes every value; returns false (with a message) when the file could not be written.
+    /// Writes every value when one changed since the last write (otherwise writes nothing); returns
+    /// false (with a message) when the file could not be written.
     bool flush();
 
     /// Forgets the loaded values so the next read comes from the file again.
@@ -38,10 +39,12 @@ private:
     struct Value {
         char type = 'i';  // 'b' or 'i'
         int value = 0;
+        bool operator==(const Value& o) const { return type == o.type && value == o.value; }
     };
     std::string path_ = "settings.txt";
     bool loaded_ = false;
     std::map<std::string, Value> values_;
+    std::map<std::string, Value> saved_;  // what the file holds, as far as this process knows
     std::function<void(const std::string&)> trace_;
 };
 
