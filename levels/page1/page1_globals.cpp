@@ -167,6 +167,15 @@ Flag Level10_Color2 = 0;
 Flag Level10_checkwin1 = 0;
 Flag Level10_checkwin2 = 0;
 
+// Level 11.
+
+// Level 12.
+
+// Level 13.
+
+// Level 14.
+
+// Level 15.
 engine::Sprite* Level15_photo1 = nullptr;
 engine::Sprite* Level15_photo2 = nullptr;
 engine::Sprite* Level15_photo3 = nullptr;
@@ -183,6 +192,11 @@ Flag Level15_photo1_win = 0;
 Flag Level15_photo2_win = 0;
 Flag Level15_win = 0;
 
+// Level 16.
+
+// Level 17.
+
+// Level 18.
 engine::Sprite* Level18_photo1 = nullptr;
 engine::Sprite* Level18_photo2 = nullptr;
 engine::Sprite* Level18_photo3 = nullptr;
@@ -192,3 +206,7 @@ Flag Level18_photo3_moving = 0;
 Flag Level18_photo4_moving = 0;
 Flag Level18_photo1_win = 0;
 Flag Level18_win = 0;
+
+// Level 19.
+
+// Level 20.

@@ -31,14 +31,17 @@ extern engine::Sprite* Level20_pSprite;
 extern engine::ImageButton *Level1_photo1, *Level1_photo2, *Level1_photo3;
 extern engine::Sprite *Level1_photo4, *Level1_photo5, *Level1_photo6;
 extern Flag Level1_checkwin1, Level1_checkwin2, Level1_checkwin3;
+
 // Level 2.
 extern engine::ImageButton *Level2_photo1, *Level2_photo2, *Level2_photo3, *Level2_photo4, *Level2_photo9,
     *Level2_photo10;
 extern Flag Level2_photoCheck1, Level2_photoCheck2, Level2_photoCheck3, Level2_photoCheck4, Level2_photoCheck5;
+
 // Level 3.
 extern engine::ImageButton *Level3_photo1, *Level3_photo2, *Level3_photo3;
 extern engine::Sprite* Level3_photo4;
 extern Flag Level3_checkwin;
+
 // Level 4.
 extern engine::Menu *Level4_Menu_1, *Level4_Menu_2, *Level4_Menu_3;
 extern engine::ImageButton *Level4_photo1, *Level4_photo2, *Level4_photo3, *Level4_photo1_1, *Level4_photo2_1,
@@ -52,15 +55,18 @@ extern Flag Level4_checkwin1, Level4_checkwin2, Level4_checkwin3, Level4_checkwi
 /// The colour buttons and the areas of photos 4 … 13, in order.
 extern const std::vector<colour::Swatch> Level4_palette;
 extern const std::vector<colour::Area> Level4_areas;
+
 // Level 5.
 extern engine::Menu *Level5_Menu1, *Level5_Menu1_2, *Level5_Menu2;
 extern engine::ImageButton *Level5_photo1, *Level5_photo2, *Level5_photo3, *Level5_photo4, *Level5_photo5,
     *Level5_photo6;
 extern Flag Level5_checkwin;
+
 // Level 6.
 extern engine::ImageButton *Level6_photo1, *Level6_photo2, *Level6_photo3, *Level6_photo4;
 extern engine::Sprite* Level6_photo5;
 extern Flag Level6_checkwin;
+
 // Level 7.
 extern engine::ImageButton *Level7_photo1, *Level7_photo2, *Level7_photo3, *Level7_photo4, *Level7_photo5,
     *Level7_photo6;
@@ -69,13 +75,16 @@ extern engine::ImageButton *Level7_photo1_1, *Level7_photo2_1, *Level7_photo3_1,
 extern Flag Level7_photoCheck1, Level7_photoCheck2, Level7_photoCheck3, Level7_photoCheck4, Level7_photoCheck5,
     Level7_photoCheck6;
 extern Flag Level7_checkwin1, Level7_checkwin2, Level7_checkwin3;
+
 // Level 8.
 extern engine::ImageButton *Level8_photo1, *Level8_photo2, *Level8_photo3, *Level8_photo4, *Level8_photo5,
     *Level8_photo6;
 extern Flag Level8_checkwin1, Level8_checkwin2;
+
 // Level 9.
 extern engine::ImageButton *Level9_photo1, *Level9_photo2, *Level9_photo3, *Level9_photo4;
 extern Flag Level9_Check1, Level9_Check2;
+
 // Level 10.
 extern engine::Menu *Level10_Menu, *Level10_Menu2;
 extern engine::ImageButton *Level10_photo1, *Level10_photo2, *Level10_photo1_1, *Level10_photo2_1;
@@ -87,13 +96,31 @@ extern Flag Level10_Color1, Level10_Color2, Level10_checkwin1, Level10_checkwin2
 /// The colour buttons and the two blanks (photos 8 and 13).
 extern const std::vector<colour::Swatch> Level10_palette;
 extern const std::vector<colour::Area> Level10_areas;
+
+// Level 11.
+
+// Level 12.
+
+// Level 13.
+
+// Level 14.
+
 // Level 15.
 extern engine::Sprite *Level15_photo1, *Level15_photo2, *Level15_photo3, *Level15_photo4, *Level15_photo5,
     *Level15_photo6, *Level15_photo7;
 extern Flag Level15_photo3_moving, Level15_photo4_moving, Level15_photo5_moving, Level15_photo6_moving,
     Level15_photo7_moving;
 extern Flag Level15_photo1_win, Level15_photo2_win, Level15_win;
+
+// Level 16.
+
+// Level 17.
+
 // Level 18.
 extern engine::Sprite *Level18_photo1, *Level18_photo2, *Level18_photo3, *Level18_photo4;
 extern Flag Level18_photo2_moving, Level18_photo3_moving, Level18_photo4_moving;
 extern Flag Level18_photo1_win, Level18_win;
+
+// Level 19.
+
+// Level 20.

@@ -21,6 +21,17 @@ engine::Sprite* Level38_pSprite = nullptr;
 engine::Sprite* Level39_pSprite = nullptr;
 engine::Sprite* Level40_pSprite = nullptr;
 
+// Level 21.
+
+// Level 22.
+
+// Level 23.
+
+// Level 24.
+
+// Level 25.
+
+// Level 26.
 engine::Sprite* Level26_photo1 = nullptr;
 engine::Sprite* Level26_photo2 = nullptr;
 engine::Sprite* Level26_photo3 = nullptr;
@@ -32,6 +43,9 @@ Flag Level26_photo5_moving = 0;
 Flag Level26_photo1_win = 0;
 Flag Level26_win = 0;
 
+// Level 27.
+
+// Level 28.
 engine::Sprite* Level28_photo1 = nullptr;
 engine::Sprite* Level28_photo2 = nullptr;
 engine::Sprite* Level28_photo3 = nullptr;
@@ -47,3 +61,27 @@ Flag Level28_photo7_moving = 0;
 Flag Level28_photo4_win = 0;
 Flag Level28_photo7_win = 0;
 Flag Level28_win = 0;
+
+// Level 29.
+
+// Level 30.
+
+// Level 31.
+
+// Level 32.
+
+// Level 33.
+
+// Level 34.
+
+// Level 35.
+
+// Level 36.
+
+// Level 37.
+
+// Level 38.
+
+// Level 39.
+
+// Level 40.

@@ -25,13 +25,51 @@ extern engine::Sprite* Level37_pSprite;
 extern engine::Sprite* Level38_pSprite;
 extern engine::Sprite* Level39_pSprite;
 extern engine::Sprite* Level40_pSprite;
+
+// Level 21.
+
+// Level 22.
+
+// Level 23.
+
+// Level 24.
+
+// Level 25.
+
 // Level 26.
 extern engine::Sprite *Level26_photo1, *Level26_photo2, *Level26_photo3, *Level26_photo4, *Level26_photo5;
 extern Flag Level26_photo3_moving, Level26_photo4_moving, Level26_photo5_moving;
 extern Flag Level26_photo1_win, Level26_win;
+
+// Level 27.
+
 // Level 28.
 extern engine::Sprite *Level28_photo1, *Level28_photo2, *Level28_photo3, *Level28_photo4, *Level28_photo5,
     *Level28_photo6, *Level28_photo7;
 extern Flag Level28_photo3_moving, Level28_photo4_moving, Level28_photo5_moving, Level28_photo6_moving,
     Level28_photo7_moving;
 extern Flag Level28_photo4_win, Level28_photo7_win, Level28_win;
+
+// Level 29.
+
+// Level 30.
+
+// Level 31.
+
+// Level 32.
+
+// Level 33.
+
+// Level 34.
+
+// Level 35.
+
+// Level 36.
+
+// Level 37.
+
+// Level 38.
+
+// Level 39.
+
+// Level 40.

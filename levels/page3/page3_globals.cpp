@@ -1,6 +1,4 @@
 #include "levels/page3/page3_globals.h"
-
-engine::Sprite* Level41_pSprite = nullptr;
 engine::Sprite* Level42B_pSprite = nullptr;
 engine::Sprite* Level42C_pSprite = nullptr;
 engine::Sprite* Level43_pSprite = nullptr;
@@ -38,6 +36,30 @@ Flag Level41_photo3_win = 0;
 Flag Level41_photo4_win = 0;
 Flag Level41_win = 0;
 
+// Level 41.
+engine::Sprite* Level41_pSprite = nullptr;
+
+// Level 42.
+
+// Level 43.
+
+// Level 44.
+
+// Level 45.
+
+// Level 46.
+
+// Level 47.
+
+// Level 48.
+
+// Level 49.
+
+// Level 50.
+
+// Level 51.
+
+// Level 52.
 engine::Sprite* Level52_photo1 = nullptr;
 engine::Sprite* Level52_photo2 = nullptr;
 engine::Sprite* Level52_photo3 = nullptr;
@@ -48,6 +70,13 @@ Flag Level52_photo4_moving = 0;
 Flag Level52_photo1_win = 0;
 Flag Level52_win = 0;
 
+// Level 53.
+
+// Level 54.
+
+// Level 55.
+
+// Level 56.
 engine::Sprite* Level56_photo1 = nullptr;
 engine::Sprite* Level56_photo2 = nullptr;
 engine::Sprite* Level56_photo3 = nullptr;
@@ -59,3 +88,11 @@ Flag Level56_photo5_moving = 0;
 Flag Level56_photo1_win = 0;
 Flag Level56_photo2_win = 0;
 Flag Level56_win = 0;
+
+// Level 57.
+
+// Level 58.
+
+// Level 59.
+
+// Level 60.

@@ -25,6 +25,26 @@ void addPage1(Scripts& s) {
     s[9] = tapAll({&Level9_photo1, &Level9_photo3});
     // Each blank spins for 2 s before it counts.
     s[10] = colourAll(&Level10_palette, &Level10_areas, {&Level10_photo8, &Level10_photo13}, 2.1);
+
+    // Level 11.
+
+    // Level 12.
+
+    // Level 13.
+
+    // Level 14.
+
+    // Level 15.
+
+    // Level 16.
+
+    // Level 17.
+
+    // Level 18.
+
+    // Level 19.
+
+    // Level 20.
 }
 
 }  // namespace solver

@@ -4,6 +4,48 @@
 
 namespace solver {
 
-void addPage2(Scripts&) {}
+void addPage2(Scripts& s) {
+    (void)s;
+
+    // Level 21.
+
+    // Level 22.
+
+    // Level 23.
+
+    // Level 24.
+
+    // Level 25.
+
+    // Level 26.
+
+    // Level 27.
+
+    // Level 28.
+
+    // Level 29.
+
+    // Level 30.
+
+    // Level 31.
+
+    // Level 32.
+
+    // Level 33.
+
+    // Level 34.
+
+    // Level 35.
+
+    // Level 36.
+
+    // Level 37.
+
+    // Level 38.
+
+    // Level 39.
+
+    // Level 40.
+}
 
 }  // namespace solver
