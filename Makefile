@@ -2,7 +2,7 @@
 # Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build test play asan-test bench clean
+.PHONY: all setup configure build test play asan-test bench screenshots clean
 
 all: build
 
@@ -28,6 +28,9 @@ asan-test: setup
 
 bench: build
 	@scripts/bench
+
+screenshots: build
+	@scripts/screenshots $(LEVELS)
 
 clean:
 	rm -rf build

@@ -7,4 +7,7 @@ namespace desktop {
 /// Later calls: the drawing surface was re-created (the window was resized).
 void startGame(int width, int height);
 
+/// Opens level n (1-60) on the running game, as its level-select button does.
+void openLevel(int n);
+
 }  // namespace desktop

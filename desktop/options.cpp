@@ -46,6 +46,8 @@ const char* usage() {
            "  --stay                after a replay, keep running\n"
            "  --frames N            exit after N frames\n"
            "  --stats               show the frame rate and frame time\n"
+           "  --level N             open level N (1-60) at start, as its level-select button does;\n"
+           "                        it unlocks nothing and leaves the stored progress as it is\n"
            "  --help                this text\n";
 }
 
@@ -108,6 +110,14 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.frames = long(n);
         } else if (flag == "--stats") {
             options.stats = true;
+        } else if (flag == "--level") {
+            if (!value(text)) return false;
+            double n = 0;
+            if (!parseNumber(text, n) || n < 1 || n > 60 || n != std::floor(n)) {
+                error = "--level wants a level number from 1 to 60, not '" + text + "'";
+                return false;
+            }
+            options.level = int(n);
         } else {
             error = "unknown option '" + flag + "' (see --help)";
             return false;

@@ -24,6 +24,7 @@ struct Options {
     bool stay = false;
     bool stats = false;
     long frames = 0;  // stop after this many frames (0: no limit)
+    int level = 0;    // open this level at start, as its level-select button does (0: the title page)
     bool help = false;
 };
 

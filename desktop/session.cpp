@@ -188,6 +188,7 @@ int runSession(const Options& given) {
     engine::Settings::instance().setPath(prepareSettingsPath(options));
 
     startGame(options.width, options.height);
+    if (options.level > 0) openLevel(options.level);
     if (options.stats) engine::Director::instance().setDisplayStats(true);
 
     int status = FrameLoop(options, platform, std::move(replay)).run();

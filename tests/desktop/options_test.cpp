@@ -31,7 +31,7 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     std::string error;
     ASSERT_TRUE(parse({"--size", "1280x720", "--resources", "res", "--settings", "/tmp/s.txt", "--offscreen",
                        "--screenshot", "a.png", "--screenshot", "b.png", "--after", "2.5", "--replay", "in.txt",
-                       "--stay", "--stats", "--frames", "90"},
+                       "--stay", "--stats", "--frames", "90", "--level", "42"},
                       o, error))
         << error;
     EXPECT_EQ(o.width, 1280);
@@ -49,6 +49,7 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     EXPECT_TRUE(o.stay);
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.frames, 90);
+    EXPECT_EQ(o.level, 42);
 }
 
 TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
@@ -66,6 +67,8 @@ TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
         {{"--screenshot", "a.png", "--after", "-1"}, "--after wants a number"},
         {{"--frames", "0"}, "--frames wants a whole number"},
         {{"--frames", "1.5"}, "--frames wants a whole number"},
+        {{"--level", "0"}, "--level wants a level number from 1 to 60"},
+        {{"--level", "61"}, "--level wants a level number from 1 to 60"},
         {{"--offscreen"}, "--offscreen needs --screenshot, --replay or --frames"},
         {{"--record", "a.txt", "--replay", "b.txt"}, "--record and --replay cannot be used together"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
