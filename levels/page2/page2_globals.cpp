@@ -22,10 +22,26 @@ engine::Sprite* Level39_pSprite = nullptr;
 engine::Sprite* Level40_pSprite = nullptr;
 
 // Level 21.
+engine::ImageButton* Level21_photo1 = nullptr;
+engine::ImageButton* Level21_photo2 = nullptr;
+engine::ImageButton* Level21_photo3 = nullptr;
+Flag Level21_checkwin = 0;
 
 // Level 22.
+engine::Sprite* Level22_photo5 = nullptr;
+engine::ImageButton* Level22_photo1 = nullptr;
+engine::ImageButton* Level22_photo2 = nullptr;
+engine::ImageButton* Level22_photo3 = nullptr;
+engine::ImageButton* Level22_photo4 = nullptr;
+Flag Level22_checkwin1 = 0;
+Flag Level22_checkwin2 = 0;
+Flag Level22_checkwin3 = 0;
+Flag Level22_checkwin4 = 0;
 
 // Level 23.
+engine::ImageButton* Level23_photo1 = nullptr;
+engine::ImageButton* Level23_photo2 = nullptr;
+Flag Level23_Checkwin = 0;
 
 // Level 24.
 

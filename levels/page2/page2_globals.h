@@ -27,10 +27,17 @@ extern engine::Sprite* Level39_pSprite;
 extern engine::Sprite* Level40_pSprite;
 
 // Level 21.
+extern engine::ImageButton *Level21_photo1, *Level21_photo2, *Level21_photo3;
+extern Flag Level21_checkwin;
 
 // Level 22.
+extern engine::Sprite* Level22_photo5;
+extern engine::ImageButton *Level22_photo1, *Level22_photo2, *Level22_photo3, *Level22_photo4;
+extern Flag Level22_checkwin1, Level22_checkwin2, Level22_checkwin3, Level22_checkwin4;
 
 // Level 23.
+extern engine::ImageButton *Level23_photo1, *Level23_photo2;
+extern Flag Level23_Checkwin;
 
 // Level 24.
 

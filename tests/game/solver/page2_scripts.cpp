@@ -5,13 +5,14 @@
 namespace solver {
 
 void addPage2(Scripts& s) {
-    (void)s;
-
     // Level 21.
+    s[21] = tapAll({&Level21_photo1});
 
     // Level 22.
+    s[22] = tapAll({&Level22_photo1, &Level22_photo2, &Level22_photo3, &Level22_photo4});
 
     // Level 23.
+    s[23] = tapAll({&Level23_photo1});
 
     // Level 24.
 

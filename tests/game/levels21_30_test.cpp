@@ -1,0 +1,117 @@
+// Levels 21 to 30: each is passed by its solver solution, with sound on and off; and the quirks
+// where a level differs from its family (timings, guards, what is parked where, silent taps).
+#include <gtest/gtest.h>
+
+#include "framework/level_skeleton.h"
+#include "framework/sound.h"
+#include "levels/page2/page2_globals.h"
+#include "solver/driver_player.h"
+#include "solver/level_entry.h"
+#include "timeline.h"
+
+namespace {
+
+using Op = engine::headless::AudioCall::Op;
+
+struct PassCase {
+    int level;
+    bool music;
+};
+
+class SolvedBySolver : public testing::TestWithParam<PassCase> {};
+
+std::string passName(const testing::TestParamInfo<PassCase>& info) {
+    return "Level" + std::to_string(info.param.level) + (info.param.music ? "_SoundOn" : "_SoundOff");
+}
+
+std::vector<PassCase> builtLevels() {
+    std::vector<PassCase> cases;
+    for (int n = 21; n <= 23; ++n)
+        for (bool music : {true, false}) cases.push_back({n, music});
+    return cases;
+}
+
+// Index in the audio log of the first call of `op` (with `file`) at or after `from`; -1 if none.
+int indexOf(const GameDriver& d, Op op, const std::string& file = {}, int from = 0) {
+    const auto& log = d.audio();
+    for (int i = from; i < static_cast<int>(log.size()); ++i)
+        if (log[i].op == op && (file.empty() || log[i].file == file)) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST_P(SolvedBySolver, PassesAndUnlocksTheNextLevel) {
+    const PassCase c = GetParam();
+    GameDriver d;
+    d.store("Level", c.level);
+    d.storeBool("MusicExist", true);
+    d.storeBool("Music", c.music);
+    d.bootToLevelSelect();
+    (d.layer()->*levelButtonCallback[(c.level - 1) / 20][(c.level - 1) % 20])(nullptr);
+    d.frame();
+    d.clearAudio();
+    DriverPlayer player(d);
+    ASSERT_TRUE(solver::solveAndPass(player));
+    EXPECT_EQ(currentLevel, c.level + 1);
+    EXPECT_EQ(d.storedInt("Level"), c.level + 1);
+    if (!c.music) {
+        EXPECT_TRUE(d.effectsPlayed().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SolvedBySolver, testing::ValuesIn(builtLevels()), passName);
+
+TEST(Level21, WrongPhotosShakeEvenAfterTheLevelIsSolved) {
+    GameDriver d;
+    enterLevel(d, 21);
+    d.tapNode(Level21_photo1);
+    EXPECT_TRUE(celebrating());
+    const int stop = indexOf(d, Op::StopAllEffects);
+    EXPECT_GE(stop, 0);
+    EXPECT_GT(indexOf(d, Op::PlayEffect, sound::Circle), stop) << "the circle sound follows the stop";
+    d.tapNode(Level21_photo2);
+    d.tapNode(Level21_photo3);
+    EXPECT_EQ(played(d, sound::Wrong), 2);
+    d.advance(0.8);
+    EXPECT_EQ(Level21_photo2->position(), level::design(150, 160));
+}
+
+TEST(Level22, FourthFindCutsItsCircleAndTheMotherSwimsOffForThreeSeconds) {
+    GameDriver d;
+    enterLevel(d, 22);
+    const engine::Vec2 start = Level22_photo5->position();
+    for (engine::ImageButton* duckling : {Level22_photo1, Level22_photo2, Level22_photo3}) d.tapNode(duckling);
+    EXPECT_EQ(indexOf(d, Op::StopAllEffects), -1);
+    EXPECT_EQ(Level22_photo5->runningActionCount(), 0u);
+    d.tapNode(Level22_photo3);  // found already
+    EXPECT_EQ(played(d, sound::Circle), 3);
+
+    d.clearAudio();
+    d.tapNode(Level22_photo4);
+    EXPECT_GT(indexOf(d, Op::StopAllEffects), indexOf(d, Op::PlayEffect, sound::Circle));
+    const double t0 = d.now();
+    timeline::runTo(d, t0, 2.9);
+    EXPECT_FALSE(celebrating());
+    timeline::runTo(d, t0, 3.1);
+    EXPECT_TRUE(celebrating());
+    EXPECT_EQ(Level22_photo5->position(), engine::Vec2(start.x - 400, start.y));
+}
+
+TEST(Level23, ThreeFlashesThenTheCircleAndTheCelebration) {
+    GameDriver d;
+    enterLevel(d, 23);
+    d.tapNode(Level23_photo1);
+    EXPECT_EQ(played(d, sound::Right), 1);
+    EXPECT_EQ(played(d, sound::Circle), 0);
+    d.tapNode(Level23_photo2);  // solved: the wrong photo is dead too
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    const double t0 = d.now();
+    timeline::runTo(d, t0, 2.8);
+    EXPECT_EQ(played(d, sound::Circle), 0);
+    EXPECT_FALSE(celebrating());
+    timeline::runTo(d, t0, 3.05);
+    EXPECT_EQ(played(d, sound::Circle), 1);
+    EXPECT_TRUE(celebrating());
+    EXPECT_EQ(Level23_photo1->opacity(), 255);
+}
