@@ -7,11 +7,50 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <fstream>
 
 namespace probe {
 
 std::string toString(Rgb c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+bool writeBands(const std::string& path, int w, int h, const std::vector<std::pair<int, std::uint32_t>>& bands,
+                std::uint32_t foot, bool alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    int x0 = 0;
+    for (auto [x1, colour] : bands) {
+        SDL_Rect r{x0, 0, x1 - x0, h};
+        SDL_FillRect(s, &r, colour);
+        x0 = x1;
+    }
+    if (foot) {
+        SDL_Rect r{0, h * 3 / 4, w, h - h * 3 / 4};
+        SDL_FillRect(s, &r, foot);
+    }
+    if (!alpha) {
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(s);
+        s = rgb;
+        if (!s) return false;
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void writeTwoFrameAtlas(const std::string& dir, int side) {
+    const std::string n = std::to_string(side);
+    std::ofstream(dir + "/atlas.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>left.png</key><dict><key>frame</key><string>{{0,0},{)" + n + "," + n + R"(}}</string></dict>
+    <key>right.png</key><dict><key>frame</key><string>{{)" + n + ",0},{" + n + "," + n + R"(}}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>atlas.png</string></dict>
+</dict></plist>
+)";
 }
 
 bool Picture::load(const std::string& path) {

@@ -13,6 +13,15 @@ struct Rgb {
 };
 std::string toString(Rgb c);
 
+/// Writes a PNG whose columns [x0, x1) have one colour each (ARGB, as {x1, colour}); `foot`, when
+/// not 0, colours the bottom quarter (so up and down can be told apart); with `alpha` false the
+/// PNG has no alpha channel. False when the file could not be written.
+bool writeBands(const std::string& path, int w, int h, const std::vector<std::pair<int, std::uint32_t>>& bands,
+                std::uint32_t foot = 0, bool alpha = true);
+/// Writes `dir`/atlas.plist: frames "left.png" and "right.png", squares of `side` pixels side by
+/// side in "atlas.png".
+void writeTwoFrameAtlas(const std::string& dir, int side);
+
 /// A picture read from a PNG (RGBA).
 class Picture {
 public:

@@ -24,23 +24,8 @@ namespace {
 
 using engine::sdl::Rgba;
 
-// Writes a picture whose columns [x0, x1) have one colour each; with alpha false the PNG has no
-// alpha channel at all.
 void writePicture(const std::string& path, int w, int h, std::vector<std::pair<int, Uint32>> bands, bool alpha = true) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    int x0 = 0;
-    for (auto [x1, colour] : bands) {
-        SDL_Rect r{x0, 0, x1 - x0, h};
-        SDL_FillRect(s, &r, colour);
-        x0 = x1;
-    }
-    if (!alpha) {
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(s);
-        s = rgb;
-    }
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(probe::writeBands(path, w, h, {bands.begin(), bands.end()}, 0, alpha)) << IMG_GetError();
 }
 
 constexpr Uint32 kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kHalfWhite = 0x80ffffff;
@@ -54,15 +39,7 @@ protected:
         writePicture(dir_ + "/veil.png", 10, 10, {{10, kHalfWhite}});
         writePicture(dir_ + "/opaque_green.png", 10, 10, {{10, kGreen}}, false);
         writePicture(dir_ + "/atlas.png", 20, 10, {{10, kRed}, {20, kGreen}});
-        std::ofstream(dir_ + "/atlas.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>frames</key><dict>
-    <key>left.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>
-    <key>right.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string></dict>
-  </dict>
-  <key>metadata</key><dict><key>textureFileName</key><string>atlas.png</string></dict>
-</dict></plist>
-)";
+        probe::writeTwoFrameAtlas(dir_, 10);
         engine::setResourceRoot(dir_);
         engine::sdl::PlatformConfig config;
         config.offscreen = true;
