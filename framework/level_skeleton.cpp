@@ -4,6 +4,7 @@
 #include "core/settings_keys.h"
 #include "engine/director.h"
 #include "engine/settings.h"
+#include "framework/anim_state.h"
 #include "framework/sound.h"
 #include "pages/level_select.h"
 
@@ -41,6 +42,8 @@ void clearFor(HelloWorld* layer, int levelNumber) {
     // A set-reward sequence started by the level select must not reach into the level.
     layer->stopAllActions();
     engine::AudioEngine::instance().stopAllEffects();
+    // A cross cut off by the clear never reaches its end call-back: no mark may stay pending.
+    cross_Anim_Running = 0;
     currentLevel = levelNumber;
     size = engine::Director::instance().windowSize();
 }

@@ -1,8 +1,10 @@
 // The set rewards that greet the first arrival at page 2 and at page 3 of the level select. Each
 // plays twice: once parked off screen, then over its page tab with the reward sound.
 #include "core/HelloWorld.h"
+#include "core/settings_keys.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/settings.h"
 #include "framework/anim_nodes.h"
 #include "framework/level_skeleton.h"
 #include "framework/sound.h"
@@ -24,14 +26,29 @@ struct SetReward {
     engine::SpriteBatch** batch;
     void (HelloWorld::*invisibleDone)(engine::Node*);
     void (HelloWorld::*visibleDone)(engine::Node*);
+    const char* shownKey;  // stored true once the child has seen the whole reward
 };
 
-const SetReward kPage2{"pass_set1.plist", "pass_set1.png", "Mid_000001.png", "Mid_00000%01d.png", 240,
-                       &Anim_pass_set1_Sprite, &Anim_pass_set1_Sprite_batch,
-                       &HelloWorld::Anim_pass_set1_finish, &HelloWorld::Anim_pass_set1_finish2};
-const SetReward kPage3{"pass_set2.plist", "pass_set2.png", "High_000001.png", "High_00000%01d.png", 120,
-                       &Anim_pass_set2_Sprite, &Anim_pass_set2_Sprite_batch,
-                       &HelloWorld::Anim_pass_set2_finish, &HelloWorld::Anim_pass_set2_finish2};
+const SetReward kPage2{"pass_set1.plist",
+                       "pass_set1.png",
+                       "Mid_000001.png",
+                       "Mid_00000%01d.png",
+                       240,
+                       &Anim_pass_set1_Sprite,
+                       &Anim_pass_set1_Sprite_batch,
+                       &HelloWorld::Anim_pass_set1_finish,
+                       &HelloWorld::Anim_pass_set1_finish2,
+                       keys::Set1};
+const SetReward kPage3{"pass_set2.plist",
+                       "pass_set2.png",
+                       "High_000001.png",
+                       "High_00000%01d.png",
+                       120,
+                       &Anim_pass_set2_Sprite,
+                       &Anim_pass_set2_Sprite_batch,
+                       &HelloWorld::Anim_pass_set2_finish,
+                       &HelloWorld::Anim_pass_set2_finish2,
+                       keys::Set2};
 
 void play(HelloWorld* layer, const SetReward& reward, bool visible) {
     if (visible) sound::play(sound::Reward);
@@ -51,12 +68,17 @@ void play(HelloWorld* layer, const SetReward& reward, bool visible) {
     anim::Frames list;
     anim::appendFrames(frames, list, reward.format, 1, 7);
     using namespace engine::actions;
-    shown.sprite->runAction(sequence(
-        {frameAnimation(list, 0.1), callback(layer, visible ? reward.visibleDone : reward.invisibleDone)}));
+    shown.sprite->runAction(
+        sequence({frameAnimation(list, 0.1), callback(layer, visible ? reward.visibleDone : reward.invisibleDone)}));
 }
 
-void finishVisible(engine::Node* sprite) {
+// The reward counts as shown only now: one cut short by a level button or the back key plays
+// again at the next arrival on its page.
+void finishVisible(engine::Node* sprite, const SetReward& reward) {
     anim::removeBatchOf(sprite);
+    auto& store = engine::Settings::instance();
+    store.setBool(reward.shownKey, true);
+    store.flush();
     if (Music_Open) engine::AudioEngine::instance().resumeBackgroundMusic();
 }
 
@@ -75,8 +97,8 @@ void HelloWorld::Anim_pass_set2_finish(engine::Node* node) {
     anim::removeBatchOf(node);
     Anim_pass_set2_b();
 }
-void HelloWorld::Anim_pass_set1_finish2(engine::Node* node) { finishVisible(node); }
-void HelloWorld::Anim_pass_set2_finish2(engine::Node* node) { finishVisible(node); }
+void HelloWorld::Anim_pass_set1_finish2(engine::Node* node) { finishVisible(node, kPage2); }
+void HelloWorld::Anim_pass_set2_finish2(engine::Node* node) { finishVisible(node, kPage3); }
 
 // Targets of the level select's reward sequences (a2 and b2 are used by none).
 void HelloWorld::a(engine::Node*) { Anim_pass_set1(); }

@@ -46,7 +46,7 @@ bool fill(HelloWorld* layer, const std::vector<Swatch>& palette, const Area& are
     if (!*palette[area.needs].flag || menuTrackPlaying() || *area.done) return false;
     if (area.stopEffectsFirst) engine::AudioEngine::instance().stopAllEffects();
     if (area.sound) sound::play(sound::Right);
-    if (area.hide && *area.hide) (*area.hide)->setPosition(2000, (*area.hide)->position().y);
+    if (area.hide && *area.hide) level::park(*area.hide);
     if (!area.flagAtSpinEnd) *area.done = 1;
     engine::Sprite* picture = level::sprite(layer, area.picture, fit, area.x, area.y);
     if (area.spin != Spin::None && spinEnd) {

@@ -42,7 +42,7 @@ struct Area {
     const char* picture;
     float x, y;
     Spin spin = Spin::None;
-    engine::ImageButton** hide = nullptr;  // moved to x = 2000 pixels on filling (levels 10, 24)
+    engine::ImageButton** hide = nullptr;  // parked on filling, where no screen shows it
     bool sound = true;                     // the right sound
     bool stopEffectsFirst = false;         // level 33
     bool flagAtSpinEnd = false;            // level 10: the spin's call-back sets the flag

@@ -137,8 +137,6 @@ void HelloWorld::initMenu() {
     if (!store.getBool(keys::Set1, false)) {
         if (currentLevel >= 20) {
             Control_Menu_Page_1();
-            store.setBool(keys::Set1, true);
-            store.flush();
             runAction(sequence({callback(this, &HelloWorld::a1), delay(0.2), callback(this, &HelloWorld::a)}));
         }
     } else if (currentLevel >= 21) {
@@ -147,8 +145,6 @@ void HelloWorld::initMenu() {
     if (!store.getBool(keys::Set2, false)) {
         if (currentLevel >= 40) {
             Control_Menu_Page_2();
-            store.setBool(keys::Set2, true);
-            store.flush();
             runAction(sequence({callback(this, &HelloWorld::b1), delay(0.2), callback(this, &HelloWorld::b)}));
         }
     } else if (currentLevel >= 41) {

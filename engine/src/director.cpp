@@ -149,8 +149,28 @@ void Director::dispatch(const InputEvent& event) {
     }
 }
 
-void Director::dispatchTouch(const InputEvent& event) {
+void Director::dispatchTouch(const InputEvent& given) {
     using Type = InputEvent::Type;
+    // As on a real screen, a touch starts only on the surface's pixels, and a finger that slides
+    // off the edge is last seen at the edge. A touch that started elsewhere is not heard at all.
+    InputEvent event = given;
+    const Size surface = windowSize();
+    if (surface.width > 0 && surface.height > 0) {
+        const Vec2 at = event.location;
+        const bool inside = at.x >= 0 && at.x < surface.width && at.y >= 0 && at.y < surface.height;
+        auto off = std::find(offSurface_.begin(), offSurface_.end(), event.touchId);
+        if (event.type == Type::TouchDown) {
+            if (off != offSurface_.end()) offSurface_.erase(off);
+            if (!inside) {
+                offSurface_.push_back(event.touchId);
+                return;
+            }
+        } else if (off != offSurface_.end()) {
+            if (event.type == Type::TouchUp || event.type == Type::TouchCancel) offSurface_.erase(off);
+            return;
+        }
+        event.location = {std::clamp(at.x, 0.0f, surface.width - 1), std::clamp(at.y, 0.0f, surface.height - 1)};
+    }
     const Vec2 world = toWorld(event.location);
 
     auto last = std::find_if(lastTouch_.begin(), lastTouch_.end(), [&](const auto& t) { return t.first == event.touchId; });
@@ -215,6 +235,7 @@ void Director::reset() {
     actions_->clear();
     claims_.clear();
     lastTouch_.clear();
+    offSurface_.clear();
     input_.clear();
     {
         std::shared_ptr<Scene> old = std::move(scene_);

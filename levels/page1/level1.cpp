@@ -38,8 +38,9 @@ void uncover(HelloWorld* layer, Flag flag, engine::ImageButton* cover, engine::S
     tap::glide(layer, picture, {a::moveTo(1.0, {size.width / 2, size.height / 2})}, arrived, {false, true});
 }
 
+// Level 1 celebrates with the rainbow only: a second arrival once it runs must not cut its cheer.
 void arrive(HelloWorld* layer, Flag& flag) {
-    if (AnimRunning) return;
+    if (AnimRunning || rainbow_Anim_Running) return;
     flag = 1;
     layer->Level1_win();
 }

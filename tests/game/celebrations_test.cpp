@@ -10,6 +10,8 @@
 #include "engine/atlas_cache.h"
 #include "framework/anim_nodes.h"
 #include "framework/anim_state.h"
+#include "framework/sound.h"
+#include "solver/level_entry.h"
 #include "timeline.h"
 
 using Op = engine::headless::AudioCall::Op;
@@ -244,6 +246,21 @@ TEST(CrossMark, OneAtATimeAtTheTouchPointThenGone) {
     d.layer()->Anim_cross(600, 400);
     EXPECT_EQ(countShowing(d, "cross"), 1);
     EXPECT_EQ(cross_Sprite_batch->position(), engine::Vec2(600, 400));
+}
+
+// A cross cut off by the next level's build leaves no mark pending: a miss there draws its own.
+TEST(CrossMark, ACrossCutOffByTheNextLevelLeavesNoMarkPending) {
+    GameDriver d;
+    enterLevel(d, 2);
+    d.tapPixel(700, 400);
+    ASSERT_TRUE(cross_Anim_Running);
+    buildLevel(d.layer(), 9);  // as a pass flow that chains on would
+    d.frame();
+    EXPECT_FALSE(cross_Anim_Running);
+    d.clearAudio();
+    d.tapPixel(700, 400);
+    EXPECT_EQ(countShowing(d, "cross"), 1);
+    EXPECT_EQ(d.effectsPlayed(), std::vector<std::string>{sound::Wrong});
 }
 
 // The circle atlas follows the parity of the level: odd levels "circle3", even "circle2".

@@ -49,3 +49,21 @@ TEST(Level1, NoSubGoalIsRecordedWhileACelebrationRuns) {
     d.advance(1.1);
     EXPECT_FALSE(Level1_checkwin2);
 }
+
+// The last cover tapped twice within its glide arrives twice: the second arrival, once the rainbow
+// runs, must not stop the cheer that came with it.
+TEST(Level1, ASecondArrivalDuringTheRainbowKeepsItsCheer) {
+    GameDriver d;
+    enterLevel(d, 1);
+    d.tapNode(Level1_photo1);
+    d.tapNode(Level1_photo2);
+    d.advance(1.1);
+    d.tapNode(Level1_photo3);
+    d.advance(0.5);
+    d.tapNode(Level1_photo3);
+    d.advance(0.6);
+    ASSERT_TRUE(rainbow_Anim_Running);
+    d.clearAudio();
+    d.advance(0.5);
+    EXPECT_EQ(d.count(engine::headless::AudioCall::Op::StopAllEffects, ""), 0);
+}

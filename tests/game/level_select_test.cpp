@@ -230,10 +230,13 @@ TEST_P(PageOnEntry, FollowsTheLevelJustLeft) {
     EXPECT_EQ(shownPage(), c.pageAtOnce);
     d.frame();
     EXPECT_EQ(shownPage(), c.pageNextFrame);
+    // A reward counts as shown once it has played to its end; re-entering then shows the page
+    // without a second reward.
+    EXPECT_EQ(d.storedBool("Set1"), c.set1);
+    EXPECT_EQ(d.storedBool("Set2"), c.set2);
+    d.advance(2.0);
     EXPECT_EQ(d.storedBool("Set1"), c.set1 || c.reward1);
     EXPECT_EQ(d.storedBool("Set2"), c.set2 || c.reward2);
-    // Re-entering shows the page without a second reward.
-    d.advance(0.5);
     d.layer()->initMenu();
     EXPECT_EQ(d.layer()->runningActionCount(), 0u);
 }
@@ -285,7 +288,7 @@ TEST(LevelSelect, LeavingSoonAfterARewardStartedStopsTheRewardSequence) {
         if (byBackKey)
             d.back();
         else
-            d.tapNode(LS_PAGE_1_Level_1);
+            d.tapNode(LS_PAGE_2_Level_1);
         const int page = byBackKey ? 1 : 3;
         EXPECT_EQ(Page_status, page);
         EXPECT_EQ(d.layer()->runningActionCount(), 0u);
@@ -294,5 +297,12 @@ TEST(LevelSelect, LeavingSoonAfterARewardStartedStopsTheRewardSequence) {
         EXPECT_EQ(Page_status, page);
         EXPECT_EQ(d.findByImage("Mid_000001.png"), nullptr);
         EXPECT_EQ(d.count(Op::PlayEffect, "pass_effect_sound.ogg"), 0);
+        // The reward was never seen, so it is not lost: the next arrival from level 20 or later plays it.
+        EXPECT_FALSE(d.storedBool("Set1"));
+        currentLevel = 21;
+        d.layer()->initMenu();
+        d.advance(2.0);
+        EXPECT_EQ(d.count(Op::PlayEffect, "pass_effect_sound.ogg"), 1);
+        EXPECT_TRUE(d.storedBool("Set1"));
     }
 }

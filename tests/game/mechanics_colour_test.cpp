@@ -118,13 +118,15 @@ TEST(ColourFill, AnAreaTakesOnlyItsOwnColourAndOnlyOnce) {
     EXPECT_EQ(played(d, sound::Right), 1);
 }
 
+// On a wide screen too, the filled blank leaves the screen: tapping where it stood fills nothing.
 TEST(ColourFill, Level10BlankLeavesAtOnceAndCountsWhenItsTwoTurnsEnd) {
-    GameDriver d;
+    GameDriver d({2400, 1080});
     enterLevel(d, 10);
     tapButton(d, Level10_photo2);
-    const float y = Level10_photo8->position().y;
+    const engine::Vec2 stood = Level10_photo8->position();
     tapButton(d, Level10_photo8);
-    EXPECT_EQ(Level10_photo8->position(), engine::Vec2(2000, y));
+    EXPECT_EQ(Level10_photo8->position(), level::kPark);
+    d.tapPixel(stood.x, stood.y);
     EXPECT_EQ(played(d, sound::Right), 1);
     d.advance(1.8);
     EXPECT_FALSE(Level10_checkwin1);

@@ -95,6 +95,10 @@ TEST_P(PassBranch, UnlocksAndOpens) {
         EXPECT_EQ(shownPage(), c.pageAfter);
         EXPECT_EQ(playedLevel, c.storedAfter);
     }
+    // A reward counts as shown once it has played to its end.
+    EXPECT_EQ(d.storedBool("Set1"), c.set1);
+    EXPECT_EQ(d.storedBool("Set2"), c.set2);
+    d.advance(2.0);
     EXPECT_EQ(d.storedBool("Set1"), c.set1 || (c.rewardStarted && c.passed == 20));
     EXPECT_EQ(d.storedBool("Set2"), c.set2 || (c.rewardStarted && c.passed == 40));
 }

@@ -86,7 +86,7 @@ public:
 private:
     Director();
     void dispatch(const InputEvent& event);
-    void dispatchTouch(const InputEvent& event);
+    void dispatchTouch(const InputEvent& given);
 
     View* view_ = nullptr;
     bool displayStats_ = false;
@@ -102,6 +102,7 @@ private:
     struct Claim;
     std::vector<std::shared_ptr<Claim>> claims_;  // touches claimed by menu items
     std::vector<std::pair<int, Vec2>> lastTouch_;  // touch id -> its last view location
+    std::vector<int> offSurface_;                  // touches that began outside the surface
 };
 
 }  // namespace engine
