@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "engine/settings_storage.h"
 
 // File format, one value a line after a header, with a closing line that counts them so that a
 // file cut short is recognised:
@@ -89,6 +90,11 @@ void Settings::setPath(const std::string& path) {
     reload();
 }
 
+void Settings::setStorage(SettingsStorage* storage) {
+    storage_ = storage;
+    reload();
+}
+
 void Settings::reload() {
     loaded_ = false;
     values_.clear();
@@ -102,7 +108,13 @@ void Settings::ensureLoaded() {
     saved_.clear();
 
     std::string text;
-    if (!readFile(path_, text)) {
+    const std::string where = storage_ ? storage_->name() : path_;
+    if (storage_) {
+        std::string why;
+        const SettingsStorage::Read result = storage_->read(text, why);
+        if (result == SettingsStorage::Read::Failed) logError("settings", "cannot read " + where + " (" + why + "); using defaults");
+        if (result != SettingsStorage::Read::Ok) return;
+    } else if (!readFile(path_, text)) {
         if (errno != ENOENT) logError("settings", "cannot read " + path_ + " (" + std::strerror(errno) + "); using defaults");
         return;
     }
@@ -136,7 +148,7 @@ void Settings::ensureLoaded() {
         saved_ = values_;
         return;
     }
-    logError("settings", path_ + " is damaged or not a settings file; using defaults (the next save replaces it)");
+    logError("settings", where + " is damaged or not a settings file; using defaults (the next save replaces it)");
 }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) {
@@ -180,6 +192,15 @@ bool Settings::flush() {
     std::string data = std::string(kHeader) + "\n";
     for (const auto& [key, v] : values_) data += std::string(1, v.type) + " " + std::to_string(v.value) + " " + key + "\n";
     data += "end " + std::to_string(values_.size()) + "\n";
+    if (storage_) {
+        std::string why;
+        if (!storage_->write(data, why)) {
+            logError("settings", "cannot save " + storage_->name() + ": " + why);
+            return false;
+        }
+        saved_ = values_;
+        return true;
+    }
 
     // Temporary file beside the store, synced, renamed over it, then the folder synced: a crash
     // at any point leaves the old file or the new one.

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class SettingsStorage;
+
 class Settings {
 public:
     static Settings& instance();
@@ -28,6 +30,10 @@ public:
     /// false (with a message) when the file could not be written.
     bool flush();
 
+    /// Keeps the values in `storage` (not owned) instead of the file; null goes back to the file.
+    /// Drops loaded values, like setPath.
+    void setStorage(SettingsStorage* storage);
+
     /// Forgets the loaded values so the next read comes from the file again.
     void reload();
 
@@ -42,6 +48,7 @@ private:
         bool operator==(const Value& o) const { return type == o.type && value == o.value; }
     };
     std::string path_ = "settings.txt";
+    SettingsStorage* storage_ = nullptr;
     bool loaded_ = false;
     std::map<std::string, Value> values_;
     std::map<std::string, Value> saved_;  // what the file holds, as far as this process knows
