@@ -2,7 +2,7 @@
 # Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build test play asan-test bench screenshots clean
+.PHONY: all setup configure build test play asan-test bench screenshots plot clean
 
 all: build
 
@@ -31,6 +31,14 @@ bench: build
 
 screenshots: build
 	@scripts/screenshots $(LEVELS)
+
+# The solver plays every level it knows offscreen from a fresh install, one stats line a frame;
+# scripts/frame-plot sums the run up and draws docs/frame-times.png.
+plot: build
+	@rm -rf build/plots && mkdir -p build/plots
+	@build/default/desktop/picture-puzzles --offscreen --autoplay --resources resources \
+	  --settings build/plots/settings.txt --stats-file build/plots/frames.txt
+	@scripts/frame-plot build/plots/frames.txt docs/frame-times.png
 
 clean:
 	rm -rf build

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "frame_stats.h"
 #include "options.h"
 #include "session.h"
 
 int main(int argc, char** argv) {
+    desktop::markProgramStart();
     desktop::Options options;
     std::string error;
     if (!desktop::parseOptions(argc, argv, options, error)) {

@@ -45,7 +45,12 @@ const char* usage() {
            "  --replay FILE         play FILE's input back frame by frame, then exit\n"
            "  --stay                after a replay, keep running\n"
            "  --frames N            exit after N frames\n"
-           "  --stats               show the frame rate and frame time\n"
+           "  --stats               show the frame rate and frame time, and say when the first frame was\n"
+           "                        on screen\n"
+           "  --stats-file PATH     write one line per frame to PATH: frame, game time, frame time (ms),\n"
+           "                        pictures drawn, what is on show, resident and peak memory (KiB)\n"
+           "  --autoplay            let the solver play every level it knows, from the title page (it\n"
+           "                        passes levels, so the progress in the settings file moves on)\n"
            "  --level N             open level N (1-60) at start, as its level-select button does;\n"
            "                        it unlocks nothing and leaves the stored progress as it is\n"
            "  --help                this text\n";
@@ -118,13 +123,22 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.level = int(n);
+        } else if (flag == "--stats-file") {
+            if (!value(options.statsFile)) return false;
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
         } else {
             error = "unknown option '" + flag + "' (see --help)";
             return false;
         }
     }
-    if (options.offscreen && options.screenshots.empty() && options.replay.empty() && options.frames == 0) {
-        error = "--offscreen needs --screenshot, --replay or --frames to know when to stop";
+    if (options.offscreen && options.screenshots.empty() && options.replay.empty() && options.frames == 0 &&
+        !options.autoplay) {
+        error = "--offscreen needs --screenshot, --replay, --frames or --autoplay to know when to stop";
+        return false;
+    }
+    if (options.autoplay && !options.replay.empty()) {
+        error = "--autoplay and --replay cannot be used together";
         return false;
     }
     if (!options.record.empty() && !options.replay.empty()) {

@@ -23,6 +23,8 @@ struct Options {
     std::string replay;
     bool stay = false;
     bool stats = false;
+    std::string statsFile;  // one line per frame, when set
+    bool autoplay = false;
     long frames = 0;  // stop after this many frames (0: no limit)
     int level = 0;    // open this level at start, as its level-select button does (0: the title page)
     bool help = false;

@@ -17,13 +17,13 @@
 #include "engine/settings.h"
 #include "engine/texture_cache.h"
 #include "engine/view.h"
+#include "autoplay.h"
+#include "frame_stats.h"
 #include "game_entry.h"
 
 namespace desktop {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Exit status when no window (or offscreen surface) could be made: scripts/play then goes offscreen.
 constexpr int kNoWindow = 3;
@@ -44,38 +44,69 @@ std::string prepareSettingsPath(const Options& options) {
     return path;
 }
 
-class FrameLoop {
+class FrameLoop : public FrameDriver {
 public:
     FrameLoop(const Options& options, engine::sdl::SdlPlatform& platform, std::optional<engine::InputPlayback> replay)
         : options_(options), platform_(platform), replay_(std::move(replay)), shots_(options.screenshots) {
         std::stable_sort(shots_.begin(), shots_.end(),
                          [](const Screenshot& a, const Screenshot& b) { return a.afterSeconds < b.afterSeconds; });
         if (!options.record.empty()) recorder_.open(options.record, platform.outputSize());
+        if (!options.statsFile.empty()) stats_.open(options.statsFile);
+        auto& director = engine::Director::instance();
+        interval_ = director.animationInterval() > 0 ? director.animationInterval() : 1.0 / 60.0;
+        next_ = Clock::now();
     }
 
     int run() {
-        auto& director = engine::Director::instance();
-        const double interval = director.animationInterval() > 0 ? director.animationInterval() : 1.0 / 60.0;
-        auto next = Clock::now();
-        while (!closed_) {
-            pollEvents(interval);
-            if (closed_) break;
-            if (replay_) replay_->queueDue(frame_);
-            auto start = Clock::now();
-            director.mainLoopStep(interval);
-            ++frame_;
-            takeDueScreenshots(frame_ * interval);
-            platform_.present();
-            platform_.noteFrameTime(std::chrono::duration<double>(Clock::now() - start).count());
-            if (finished()) break;
-            platform_.mixer().decodePending(kDecodeBudgetSeconds);
-            if (!platform_.isOffscreen()) pace(next, interval);
+        if (options_.autoplay) {
+            autoplay(*this);
+            if (options_.stay)
+                while (frame()) {
+                }
+        } else {
+            while (frame()) {
+            }
         }
-        if (recorder_.isOpen()) recorder_.finish(frame_, frame_ * interval);
+        if (recorder_.isOpen()) recorder_.finish(frame_, frame_ * interval_);
         return failedShots_ ? 1 : 0;
     }
 
+    bool frame() override {
+        if (ended_) return false;
+        auto& director = engine::Director::instance();
+        const auto start = Clock::now();
+        pollEvents(interval_);
+        if (closed_) return end();
+        if (replay_) replay_->queueDue(frame_);
+        director.mainLoopStep(interval_);
+        ++frame_;
+        takeDueScreenshots(frame_ * interval_);
+        platform_.present();
+        if (frame_ == 1) firstFrameShown(Clock::now());
+        platform_.mixer().decodePending(kDecodeBudgetSeconds);
+        const double work = std::chrono::duration<double>(Clock::now() - start).count();
+        platform_.noteFrameTime(work);
+        if (stats_.isOpen())
+            stats_.write({frame_, director.time(), work * 1000, platform_.picturesDrawn(), pageOnShow()});
+        if (finished()) return end();
+        if (!platform_.isOffscreen()) pace(next_, interval_);
+        return true;
+    }
+
 private:
+    bool end() {
+        ended_ = true;
+        return false;
+    }
+
+    void firstFrameShown(Clock::time_point shown) {
+        stats_.firstFrameShown(shown);
+        if (options_.stats) {
+            std::printf("picture-puzzles: first frame on screen %.1f ms after the program started\n", msSinceStart(shown));
+            std::fflush(stdout);
+        }
+    }
+
     void pollEvents(double interval) {
         SDL_Event event;
         std::vector<engine::InputEvent> input;
@@ -87,7 +118,7 @@ private:
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
             input.clear();
             translator_.translate(event, platform_.outputSize(), input);
-            if (replay_) continue;  // a replay owns the input until it ends
+            if (replay_ || options_.autoplay) continue;  // a replay or the demo owns the input
             for (const auto& e : input) {
                 engine::Director::instance().queueInput(e);
                 if (recorder_.isOpen()) recorder_.write({frame_, frame_ * interval, e});
@@ -120,6 +151,7 @@ private:
         auto& director = engine::Director::instance();
         if (platform_.quitRequested() || director.hasEnded()) return true;
         if (options_.frames > 0 && frame_ >= options_.frames) return true;
+        if (options_.autoplay) return false;  // the demo says when it is done
         bool shotsDone = nextShot_ >= shots_.size();
         if (replay_ && !options_.stay) return replay_->finished(frame_) && shotsDone;
         // Offscreen nobody can close the window: stop when the screenshots are written.
@@ -142,11 +174,15 @@ private:
     std::optional<engine::InputPlayback> replay_;
     engine::InputScriptWriter recorder_;
     engine::sdl::InputTranslator translator_;
+    FrameStatsFile stats_;
     std::vector<Screenshot> shots_;
     std::size_t nextShot_ = 0;
     int failedShots_ = 0;
     long frame_ = 0;
+    double interval_ = 1.0 / 60.0;
+    Clock::time_point next_;
     bool closed_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace

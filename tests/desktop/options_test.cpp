@@ -31,7 +31,7 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     std::string error;
     ASSERT_TRUE(parse({"--size", "1280x720", "--resources", "res", "--settings", "/tmp/s.txt", "--offscreen",
                        "--screenshot", "a.png", "--screenshot", "b.png", "--after", "2.5", "--replay", "in.txt",
-                       "--stay", "--stats", "--frames", "90", "--level", "42"},
+                       "--stay", "--stats", "--frames", "90", "--level", "42", "--stats-file", "frames.txt"},
                       o, error))
         << error;
     EXPECT_EQ(o.width, 1280);
@@ -50,6 +50,10 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.frames, 90);
     EXPECT_EQ(o.level, 42);
+    EXPECT_EQ(o.statsFile, "frames.txt");
+    EXPECT_FALSE(o.autoplay);
+    ASSERT_TRUE(parse({"--offscreen", "--autoplay"}, o, error)) << error;
+    EXPECT_TRUE(o.autoplay);
 }
 
 TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
@@ -69,7 +73,9 @@ TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
         {{"--frames", "1.5"}, "--frames wants a whole number"},
         {{"--level", "0"}, "--level wants a level number from 1 to 60"},
         {{"--level", "61"}, "--level wants a level number from 1 to 60"},
-        {{"--offscreen"}, "--offscreen needs --screenshot, --replay or --frames"},
+        {{"--offscreen"}, "--offscreen needs --screenshot, --replay, --frames or --autoplay"},
+        {{"--stats-file"}, "--stats-file needs a value"},
+        {{"--autoplay", "--replay", "b.txt"}, "--autoplay and --replay cannot be used together"},
         {{"--record", "a.txt", "--replay", "b.txt"}, "--record and --replay cannot be used together"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };

@@ -1,0 +1,114 @@
+#include "autoplay.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "engine/director.h"
+#include "game_entry.h"
+#include "solver.h"
+
+namespace desktop {
+
+namespace {
+
+// The solver's player on the frame loop: every touch is queued as the window would queue it and
+// every wait runs real frames.
+class LoopPlayer : public solver::Player {
+public:
+    explicit LoopPlayer(FrameDriver& loop) : loop_(loop) {}
+
+    bool running() const { return running_; }
+
+    void frames(long n) {
+        for (long i = 0; i < n && running_; ++i) running_ = loop_.frame();
+    }
+
+    void tap(engine::Vec2 pixel) override {
+        touch(engine::InputEvent::Type::TouchDown, pixel);
+        touch(engine::InputEvent::Type::TouchUp, pixel);
+    }
+
+    void drag(engine::Vec2 from, engine::Vec2 to) override {
+        constexpr int kSteps = 8;
+        touch(engine::InputEvent::Type::TouchDown, from);
+        for (int i = 1; i <= kSteps; ++i) touch(engine::InputEvent::Type::TouchMove, from + (to - from) * (float(i) / kSteps));
+        touch(engine::InputEvent::Type::TouchUp, to);
+    }
+
+    void wait(double seconds) override {
+        const double interval = engine::Director::instance().animationInterval();
+        frames(interval > 0 ? std::lround(seconds / interval) : 1);
+    }
+
+    void back() {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::BackKey;
+        engine::Director::instance().queueInput(e);
+        frames(1);
+    }
+
+private:
+    // Touches are in view pixels (origin top-left); the solver speaks world pixels (y up).
+    void touch(engine::InputEvent::Type type, engine::Vec2 pixel) {
+        engine::InputEvent e;
+        e.type = type;
+        e.location = {pixel.x, engine::Director::instance().windowSize().height - pixel.y};
+        engine::Director::instance().queueInput(e);
+        frames(1);
+    }
+
+    FrameDriver& loop_;
+    bool running_ = true;
+};
+
+bool onShow(int level) { return Page_status == 3 && currentLevel == level; }
+
+// Opens level n from the level select, as its button does (a level on show is left first).
+void enter(LoopPlayer& p, int n) {
+    if (Page_status == 3) p.back();
+    if (Page_status == 2) p.wait(1.0);  // a page greeting may be playing
+    if (!p.running() || Page_status != 2) return;
+    openLevel(n);
+    p.frames(1);
+}
+
+std::string list(const std::vector<int>& levels) {
+    std::string text;
+    for (int n : levels) text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
+void autoplay(FrameDriver& loop) {
+    LoopPlayer p(loop);
+    p.wait(0.5);
+    p.tap({400 * w1, 160 * h1});  // the title page's start button
+    p.wait(0.5);
+    std::vector<int> played, failed, unknown;
+    for (int n = 1; n <= 60 && p.running(); ++n) {
+        if (!solver::knows(n)) {
+            unknown.push_back(n);
+            continue;
+        }
+        if (!onShow(n)) enter(p, n);
+        if (!onShow(n)) {
+            if (p.running()) failed.push_back(n);
+            continue;
+        }
+        // Levels played in stages pass more than once before the next level opens.
+        for (int pass = 0; pass < 3 && p.running() && onShow(n); ++pass)
+            if (!solver::solveAndPass(p)) break;
+        (onShow(n) ? failed : played).push_back(n);
+    }
+    p.wait(1.0);
+    std::printf("picture-puzzles: autoplay played levels %s\n", list(played).c_str());
+    if (!failed.empty()) std::printf("picture-puzzles: autoplay could not pass levels %s\n", list(failed).c_str());
+    if (!unknown.empty()) std::printf("picture-puzzles: autoplay has no solution for levels %s\n", list(unknown).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace desktop
