@@ -63,4 +63,14 @@ void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prom
     sound::play(prompt);
 }
 
+engine::ImageButton* secondPart(HelloWorld* layer, const level::Fit& fit, const std::string& panelImage,
+                                std::initializer_list<layout::ButtonRow> photos, const char* prompt) {
+    engine::ImageButton* panel = level::picture(panelImage, fit, 0, 110);
+    panel->setPosition(size.width / 2, panel->position().y);
+    engine::Menu* panelMenu = level::menu(layer, {panel});
+    engine::Menu* photoMenu = level::menu(layer, layout::buttons(layer, fit, photos));
+    slideInSecondPart({panelMenu, photoMenu}, prompt);
+    return panel;
+}
+
 }  // namespace tap

@@ -3,12 +3,15 @@
 // sub-goal, a wrong photo shakes with the wrong sound. A level's callbacks apply the guards,
 // then call one of the reactions here.
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/HelloWorld.h"
 #include "core/globals.h"
 #include "engine/action.h"
 #include "framework/level_skeleton.h"
+#include "mechanics/photo_table.h"
 
 namespace tap {
 
@@ -61,5 +64,11 @@ void glide(HelloWorld* layer, engine::Node* photo, std::vector<engine::ActionPtr
 /// The second question of levels 11, 14, 35 and 60: each menu starts at (window width, 110·h1)
 /// and glides to the origin in 1.5 s; the level's extra prompt plays.
 void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prompt);
+
+/// Builds a second question over the scene and slides it in as above: its panel (a picture
+/// without callback at half the window width in pixels, y = 110 design) alone in a menu, then
+/// the photos in a second menu, both with the level's fit. Returns the panel.
+engine::ImageButton* secondPart(HelloWorld* layer, const level::Fit& fit, const std::string& panelImage,
+                                std::initializer_list<layout::ButtonRow> photos, const char* prompt);
 
 }  // namespace tap

@@ -1,4 +1,5 @@
-// Level 15.
+// Level 15: feed the pets: the bone to the dog, the carrot to the rabbit; the ball, the tulip and
+// the toy car always go back to the bench.
 #include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
 #include "mechanics/drag_drop.h"
@@ -26,6 +27,10 @@ const drag::Registration registered{kTable};
 }  // namespace
 
 void HelloWorld::Level15() {
+    // A finger still down when the level was last left let go where no level listened, so its
+    // piece would follow the next finger; the level starts holding nothing.
+    drag::touchCancelled(kTable);
     Level15_pSprite = level::begin(this, 15, "Level15_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level15_pSprite), 0.87, 748, 438)});
 }

@@ -168,12 +168,45 @@ Flag Level10_checkwin1 = 0;
 Flag Level10_checkwin2 = 0;
 
 // Level 11.
+engine::ImageButton* Level11_photo1 = nullptr;
+engine::ImageButton* Level11_photo2 = nullptr;
+engine::ImageButton* Level11_photo3 = nullptr;
+engine::ImageButton* Level11_photo4 = nullptr;
+engine::ImageButton* Level11_photo5 = nullptr;
+engine::ImageButton* Level11_photo6 = nullptr;
+engine::ImageButton* Level11_bg_2 = nullptr;
+Flag Level11_checkwin1 = 0;
+Flag Level11_checkwin2 = 0;
 
 // Level 12.
+engine::Sprite* Level12_photo5 = nullptr;
+engine::ImageButton* Level12_photo1 = nullptr;
+engine::ImageButton* Level12_photo2 = nullptr;
+engine::ImageButton* Level12_photo3 = nullptr;
+engine::ImageButton* Level12_photo4 = nullptr;
+Flag Level12_checkwin1 = 0;
+Flag Level12_checkwin2 = 0;
 
 // Level 13.
+engine::Menu* Level13_Menu_1 = nullptr;
+engine::Menu* Level13_Menu_2 = nullptr;
+engine::ImageButton* Level13_photo1 = nullptr;
+engine::ImageButton* Level13_photo2 = nullptr;
+engine::ImageButton* Level13_photo3 = nullptr;
+engine::ImageButton* Level13_photo4 = nullptr;
+engine::ImageButton* Level13_photo5 = nullptr;
+engine::ImageButton* Level13_photo6 = nullptr;
+Flag Level13_checkwin = 0;
+Flag Level13_checkwin2 = 0;
 
 // Level 14.
+engine::ImageButton* Level14_photo1 = nullptr;
+engine::ImageButton* Level14_photo2 = nullptr;
+engine::ImageButton* Level14_photo3 = nullptr;
+engine::ImageButton* Level14_photo4 = nullptr;
+engine::ImageButton* Level14_bg_2 = nullptr;
+Flag Level14_checkwin1 = 0;
+Flag Level14_checkwin2 = 0;
 
 // Level 15.
 engine::Sprite* Level15_photo1 = nullptr;

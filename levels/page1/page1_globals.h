@@ -98,12 +98,24 @@ extern const std::vector<colour::Swatch> Level10_palette;
 extern const std::vector<colour::Area> Level10_areas;
 
 // Level 11.
+extern engine::ImageButton *Level11_photo1, *Level11_photo2, *Level11_photo3, *Level11_photo4, *Level11_photo5,
+    *Level11_photo6, *Level11_bg_2;
+extern Flag Level11_checkwin1, Level11_checkwin2;
 
 // Level 12.
+extern engine::Sprite* Level12_photo5;
+extern engine::ImageButton *Level12_photo1, *Level12_photo2, *Level12_photo3, *Level12_photo4;
+extern Flag Level12_checkwin1, Level12_checkwin2;
 
 // Level 13.
+extern engine::Menu *Level13_Menu_1, *Level13_Menu_2;
+extern engine::ImageButton *Level13_photo1, *Level13_photo2, *Level13_photo3, *Level13_photo4, *Level13_photo5,
+    *Level13_photo6;
+extern Flag Level13_checkwin, Level13_checkwin2;
 
 // Level 14.
+extern engine::ImageButton *Level14_photo1, *Level14_photo2, *Level14_photo3, *Level14_photo4, *Level14_bg_2;
+extern Flag Level14_checkwin1, Level14_checkwin2;
 
 // Level 15.
 extern engine::Sprite *Level15_photo1, *Level15_photo2, *Level15_photo3, *Level15_photo4, *Level15_photo5,

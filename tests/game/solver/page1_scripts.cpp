@@ -27,14 +27,20 @@ void addPage1(Scripts& s) {
     s[10] = colourAll(&Level10_palette, &Level10_areas, {&Level10_photo8, &Level10_photo13}, 2.1);
 
     // Level 11.
+    // The second row is tapped once it has slid in (1.5 s), though it also answers on the way.
+    s[11] = tapAll({&Level11_photo3, &Level11_photo5}, 1.6);
 
     // Level 12.
+    s[12] = tapAll({&Level12_photo1, &Level12_photo4});
 
     // Level 13.
+    s[13] = tapAll({&Level13_photo1, &Level13_photo5});
 
     // Level 14.
+    s[14] = tapAll({&Level14_photo2, &Level14_photo4}, 1.6);
 
     // Level 15.
+    // Played from its drag table, as every drag level is.
 
     // Level 16.
 
