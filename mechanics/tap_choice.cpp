@@ -55,9 +55,9 @@ void glide(HelloWorld* layer, engine::Node* photo, std::vector<engine::ActionPtr
     photo->runAction(a::sequence(std::move(motion)));
 }
 
-void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prompt) {
+void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prompt, float startY) {
     for (engine::Menu* m : menus) {
-        m->setPosition(size.width, 110 * h1);
+        m->setPosition(size.width, startY * h1);
         m->runAction(a::moveTo(1.5, {0, 0}));
     }
     sound::play(prompt);

@@ -61,9 +61,10 @@ struct GlideStart {
 void glide(HelloWorld* layer, engine::Node* photo, std::vector<engine::ActionPtr> motion, NodeMethod finished,
            GlideStart start = {});
 
-/// The second question of levels 11, 14, 35 and 60: each menu starts at (window width, 110·h1)
-/// and glides to the origin in 1.5 s; the level's extra prompt plays.
-void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prompt);
+/// The second question of levels 11, 14, 35 and 60: each menu starts at (window width, startY·h1)
+/// and glides to the origin in 1.5 s; the level's extra prompt plays. Level 35's panel waits at
+/// 180 design units up.
+void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prompt, float startY = 110);
 
 /// Builds a second question over the scene and slides it in as above: its panel (a picture
 /// without callback at half the window width in pixels, y = 110 design) alone in a menu, then

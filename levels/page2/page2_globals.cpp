@@ -83,14 +83,52 @@ Flag Level28_win = 0;
 // Level 30.
 
 // Level 31.
+engine::ImageButton* Level31_photo1 = nullptr;
+engine::ImageButton* Level31_photo2 = nullptr;
+engine::ImageButton* Level31_photo3 = nullptr;
+engine::ImageButton* Level31_photo4 = nullptr;
+engine::ImageButton* Level31_photo3_1 = nullptr;
+engine::ImageButton* Level31_photo4_1 = nullptr;
+engine::ImageButton* Level31_blink1 = nullptr;
+engine::ImageButton* Level31_blink2 = nullptr;
+Flag Level31_Check1 = 0;
+Flag Level31_Check2 = 0;
+Flag Level31_checkwin1 = 0;
+Flag Level31_checkwin2 = 0;
 
 // Level 32.
+engine::ImageButton* Level32_photo1 = nullptr;
+engine::ImageButton* Level32_photo2 = nullptr;
+engine::ImageButton* Level32_photo3 = nullptr;
+engine::ImageButton* Level32_photo4 = nullptr;
+Flag Level32_checkwin1 = 0;
+Flag Level32_checkwin2 = 0;
 
 // Level 33.
+engine::ImageButton* Level33_photo1 = nullptr;
+engine::ImageButton* Level33_photo2 = nullptr;
+engine::ImageButton* Level33_photo3 = nullptr;
+engine::ImageButton* Level33_photo3_1 = nullptr;
+engine::ImageButton* Level33_blink1 = nullptr;
+Flag Level33_Check = 0;
+Flag Level33_checkwin = 0;
 
 // Level 34.
+engine::ImageButton* Level34_photo1 = nullptr;
+engine::ImageButton* Level34_photo2 = nullptr;
+Flag Level34_checkwin = 0;
 
 // Level 35.
+engine::Menu* Level35_Menu_2 = nullptr;
+engine::ImageButton* Level35_photo1 = nullptr;
+engine::ImageButton* Level35_photo2 = nullptr;
+engine::ImageButton* Level35_photo3 = nullptr;
+engine::ImageButton* Level35_photo4 = nullptr;
+engine::ImageButton* Level35_photo5 = nullptr;
+engine::ImageButton* Level35_photo6 = nullptr;
+engine::ImageButton* Level35_photo7 = nullptr;
+Flag Level35_checkwin1 = 0;
+Flag Level35_checkwin2 = 0;
 
 // Level 36.
 

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "mechanics/colour_fill.h"
 
 extern engine::Sprite* Level21_pSprite;
 extern engine::Sprite* Level22_pSprite;
@@ -62,14 +63,33 @@ extern Flag Level28_photo4_win, Level28_photo7_win, Level28_win;
 // Level 30.
 
 // Level 31.
+extern engine::ImageButton *Level31_photo1, *Level31_photo2, *Level31_photo3, *Level31_photo4, *Level31_photo3_1,
+    *Level31_photo4_1, *Level31_blink1, *Level31_blink2;
+extern Flag Level31_Check1, Level31_Check2, Level31_checkwin1, Level31_checkwin2;
+/// The two colour buttons, and the areas of photos 1 and 2.
+extern const std::vector<colour::Swatch> Level31_palette;
+extern const std::vector<colour::Area> Level31_areas;
 
 // Level 32.
+extern engine::ImageButton *Level32_photo1, *Level32_photo2, *Level32_photo3, *Level32_photo4;
+extern Flag Level32_checkwin1, Level32_checkwin2;
 
 // Level 33.
+extern engine::ImageButton *Level33_photo1, *Level33_photo2, *Level33_photo3, *Level33_photo3_1, *Level33_blink1;
+extern Flag Level33_Check, Level33_checkwin;
+/// The one colour button, and the go lamp's area.
+extern const std::vector<colour::Swatch> Level33_palette;
+extern const std::vector<colour::Area> Level33_areas;
 
 // Level 34.
+extern engine::ImageButton *Level34_photo1, *Level34_photo2;
+extern Flag Level34_checkwin;
 
 // Level 35.
+extern engine::Menu* Level35_Menu_2;
+extern engine::ImageButton *Level35_photo1, *Level35_photo2, *Level35_photo3, *Level35_photo4, *Level35_photo5,
+    *Level35_photo6, *Level35_photo7;
+extern Flag Level35_checkwin1, Level35_checkwin2;
 
 // Level 36.
 

@@ -29,14 +29,24 @@ void addPage2(Scripts& s) {
     // Level 30.
 
     // Level 31.
+    s[31] = colourAll(&Level31_palette, &Level31_areas, {&Level31_photo1, &Level31_photo2}, 0.1);
 
     // Level 32.
+    s[32] = tapAll({&Level32_photo2, &Level32_photo4});
 
     // Level 33.
+    s[33] = colourAll(&Level33_palette, &Level33_areas, {&Level33_photo2}, 0.1);
 
     // Level 34.
+    s[34] = tapAll({&Level34_photo1});
 
     // Level 35.
+    // The panel arrives 4.5 s after the first answer.
+    s[35] = [](Player& p) {
+        tapAll({&Level35_photo2})(p);
+        p.wait(4.6);
+        return tapAll({&Level35_photo4})(p);
+    };
 
     // Level 36.
 

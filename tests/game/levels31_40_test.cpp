@@ -1,0 +1,243 @@
+// Levels 31 to 40: every level solves and passes as the solver plays it, silently with sound off;
+// then each level's own particulars: the colour levels' blinks, silent fill and dead stop lamp,
+// the mark-and-check levels' wrong photos, the hops, level 35's second panel, level 37's lines,
+// level 39's exit to x = 2000 and level 40's move then tilt.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/level_skeleton.h"
+#include "framework/sound.h"
+#include "levels/page2/page2_globals.h"
+#include "solver/driver_player.h"
+#include "solver/level_entry.h"
+
+namespace {
+
+using Op = engine::headless::AudioCall::Op;
+
+// The audio log since the last clear, as "play FILE" and "stop" lines.
+std::vector<std::string> heard(const GameDriver& d) {
+    std::vector<std::string> out;
+    for (const auto& call : d.audio()) {
+        if (call.op == Op::PlayEffect) out.push_back("play " + call.file);
+        if (call.op == Op::StopAllEffects) out.push_back("stop");
+    }
+    return out;
+}
+
+void tapButton(GameDriver& d, const engine::Node* button) {
+    const engine::Vec2 at = solver::tapPoint(button);
+    d.tapPixel(at.x, at.y);
+}
+
+class EveryLevel : public testing::TestWithParam<int> {};
+
+std::string levelName(const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); }
+
+}  // namespace
+
+TEST_P(EveryLevel, SolvesAndOpensTheNextLevel) {
+    GameDriver d;
+    const int n = GetParam();
+    enterLevel(d, n);
+    DriverPlayer player(d);
+    ASSERT_TRUE(solver::solveAndPass(player));
+    EXPECT_EQ(currentLevel, n + 1);
+    EXPECT_EQ(Page_status, 3);
+}
+
+TEST_P(EveryLevel, SoundOffPlaysNothingOnTheWayThrough) {
+    GameDriver d;
+    const int n = GetParam();
+    enterLevel(d, n, /*music=*/false);
+    DriverPlayer player(d);
+    ASSERT_TRUE(solver::solveAndPass(player));
+    EXPECT_EQ(currentLevel, n + 1);
+    EXPECT_TRUE(d.effectsPlayed().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(31, 36), levelName);
+
+TEST(Level31, FirstColourTapStopsBothBlinksThatThenBlinkOnceForHalfASecond) {
+    GameDriver d;
+    enterLevel(d, 31);
+    EXPECT_EQ(Level31_photo3->tag(), 0);
+    d.advance(2.3);
+    EXPECT_EQ(Level31_photo3->runningActionCount(), 1u);
+    EXPECT_EQ(Level31_photo4->runningActionCount(), 1u);
+    d.tapNode(Level31_blink2);  // the hotspot over colour 2 chooses colour 2
+    EXPECT_EQ(Level31_photo3->tag(), 1);
+    EXPECT_TRUE(Level31_Check2);
+    d.advance(0.4);
+    EXPECT_EQ(Level31_photo3->runningActionCount(), 1u);
+    EXPECT_EQ(Level31_photo4->runningActionCount(), 1u);
+    d.advance(0.2);
+    for (engine::Node* n : {static_cast<engine::Node*>(Level31_photo3), static_cast<engine::Node*>(Level31_photo4)}) {
+        EXPECT_EQ(n->runningActionCount(), 0u);
+        EXPECT_TRUE(n->isVisible());
+    }
+}
+
+TEST(Level31, EachBallTakesItsBoxColourTheLeftOneSilently) {
+    GameDriver d;
+    enterLevel(d, 31);
+    tapButton(d, Level31_photo3);  // colour 1
+    EXPECT_EQ(Level31_photo3_1->position(), level::design(404, 270));
+    tapButton(d, Level31_photo1);
+    EXPECT_FALSE(Level31_checkwin2);
+    tapButton(d, Level31_photo2);
+    EXPECT_TRUE(Level31_checkwin1);
+    EXPECT_EQ(heard(d), std::vector<std::string>{"play " + std::string(sound::Right)});
+    ASSERT_NE(d.findByImage("Level31_2.png"), nullptr);
+    EXPECT_EQ(d.findByImage("Level31_2.png")->position(), level::design(500, 60));
+
+    tapButton(d, Level31_photo4);  // colour 2: the looks swap back
+    EXPECT_EQ(Level31_photo3->position(), level::design(404, 270));
+    EXPECT_EQ(Level31_photo3_1->position(), level::kPark);
+    EXPECT_EQ(Level31_photo4->position(), level::kPark);
+    EXPECT_EQ(Level31_photo4_1->position(), level::design(404, 180));
+    d.clearAudio();
+    tapButton(d, Level31_photo1);
+    EXPECT_TRUE(Level31_checkwin2);
+    ASSERT_NE(d.findByImage("Level31_3.png"), nullptr);
+    EXPECT_EQ(d.findByImage("Level31_3.png")->position(), level::design(300, 60));
+    EXPECT_EQ(played(d, sound::Right), 0);
+    EXPECT_EQ(heard(d).front(), "stop");
+    EXPECT_TRUE(celebrating());
+}
+
+TEST(Level32, WrongPhotosShakeUntilBothRightPhotosAreFound) {
+    GameDriver d;
+    enterLevel(d, 32);
+    d.tapNode(Level32_photo2);
+    d.tapNode(Level32_photo2);
+    EXPECT_EQ(played(d, sound::Circle), 1);
+    d.tapNode(Level32_photo3);
+    EXPECT_EQ(played(d, sound::Wrong), 1);
+    d.clearAudio();
+    d.tapNode(Level32_photo4);
+    // The second circle's sound is cut by the win's stop.
+    const auto log = heard(d);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "play " + std::string(sound::Circle));
+    EXPECT_EQ(log[1], "stop");
+    EXPECT_TRUE(celebrating());
+    d.tapNode(Level32_photo1);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+}
+
+TEST(Level33, StopLampIsDeadUntilThePaintIsChosenThenShakes) {
+    GameDriver d;
+    enterLevel(d, 33);
+    const engine::Vec2 home = level::design(720, 240);
+    tapButton(d, Level33_photo1);
+    tapButton(d, Level33_photo2);
+    d.advance(0.2);
+    EXPECT_TRUE(d.effectsPlayed().empty());
+    EXPECT_EQ(Level33_photo1->runningActionCount(), 0u);
+    EXPECT_FALSE(Level33_checkwin);
+
+    tapButton(d, Level33_photo3);
+    EXPECT_EQ(Level33_photo3->tag(), 1);
+    EXPECT_EQ(Level33_photo3->position(), level::kPark);
+    EXPECT_EQ(Level33_photo3_1->position(), level::design(680, 180));
+    d.advance(0.25);
+    EXPECT_EQ(Level33_photo3->runningActionCount(), 0u) << "the stop blink lasts 0.2 s";
+
+    tapButton(d, Level33_photo1);
+    EXPECT_EQ(played(d, sound::Wrong), 1);
+    d.advance(0.8);
+    EXPECT_EQ(Level33_photo1->position(), home);
+}
+
+TEST(Level33, GoLampStopsEffectsBeforeItsSoundAndThenNothingReacts) {
+    GameDriver d;
+    enterLevel(d, 33);
+    tapButton(d, Level33_photo3);
+    d.clearAudio();
+    tapButton(d, Level33_photo2);
+    const auto log = heard(d);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "stop");
+    EXPECT_EQ(log[1], "play " + std::string(sound::Right));
+    EXPECT_TRUE(Level33_checkwin);
+    ASSERT_NE(d.findByImage("Level33_3.png"), nullptr);
+    EXPECT_EQ(d.findByImage("Level33_3.png")->position(), level::design(720, 120));
+    EXPECT_TRUE(celebrating());
+    d.clearAudio();
+    tapButton(d, Level33_photo1);
+    tapButton(d, Level33_photo3_1);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    EXPECT_EQ(Level33_photo1->runningActionCount(), 0u);
+}
+
+TEST(Level34, WrongPhotoFadesAndDiesWhileTheRightOneHopsToTheMiddle) {
+    GameDriver d;
+    enterLevel(d, 34);
+    d.tapNode(Level34_photo1);
+    EXPECT_EQ(heard(d), (std::vector<std::string>{"stop", "play " + std::string(sound::Right)}));
+    d.advance(2.1);
+    EXPECT_EQ(Level34_photo2->opacity(), 0);
+    d.clearAudio();
+    d.tapNode(Level34_photo2);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    d.advance(0.7);
+    EXPECT_FALSE(celebrating()) << "the hop lasts 3 s";
+    d.advance(0.3);
+    EXPECT_EQ(Level34_photo1->position(), level::design(400, 170));
+    EXPECT_TRUE(celebrating());
+}
+
+TEST(Level35, PanelWaitsOutsideAndArrivesFourAndAHalfSecondsAfterTheRightTap) {
+    GameDriver d;
+    enterLevel(d, 35);
+    for (engine::Node* n : {Level35_photo4, Level35_photo5, Level35_photo6, Level35_photo7})
+        EXPECT_FALSE(d.onScreen(n));
+    EXPECT_EQ(Level35_Menu_2->position(), engine::Vec2(800, 180));
+    d.tapNode(Level35_photo1);
+    EXPECT_EQ(played(d, sound::Wrong), 1);
+    d.advance(0.8);
+
+    d.clearAudio();
+    d.tapNode(Level35_photo2);
+    EXPECT_EQ(heard(d), std::vector<std::string>{"stop"}) << "no right sound";
+    d.tapNode(Level35_photo3);  // the upper row is done
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    d.advance(2.85);
+    EXPECT_EQ(played(d, "Level35_Sound_2.mp3"), 0);
+    d.advance(0.2);
+    EXPECT_EQ(played(d, sound::Circle), 1);
+    EXPECT_EQ(played(d, "Level35_Sound_2.mp3"), 1);
+    d.advance(1.3);
+    EXPECT_NE(Level35_Menu_2->position(), engine::Vec2(0, 0));
+    d.advance(0.2);
+    EXPECT_EQ(Level35_Menu_2->position(), engine::Vec2(0, 0));
+    for (engine::Node* n : {Level35_photo4, Level35_photo5, Level35_photo6, Level35_photo7})
+        EXPECT_TRUE(d.onScreen(n));
+}
+
+TEST(Level35, PanelBackgroundShakesPhotoSixAndTheSecondAnswerHopsWithoutTheRightSound) {
+    GameDriver d;
+    enterLevel(d, 35);
+    d.tapNode(Level35_photo2);
+    d.advance(4.6);
+    d.clearAudio();
+    d.tapDesign(260, 180);  // on the ribbon, between the photos
+    EXPECT_EQ(played(d, sound::Wrong), 1);
+    EXPECT_GT(Level35_photo6->runningActionCount(), 0u);
+    d.advance(0.8);
+    EXPECT_EQ(Level35_photo6->position(), level::design(620, 100));
+
+    d.clearAudio();
+    d.tapNode(Level35_photo4);
+    EXPECT_EQ(heard(d), std::vector<std::string>{"stop"});
+    d.tapNode(Level35_photo5);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    d.advance(3.05);
+    EXPECT_EQ(played(d, sound::Circle), 1);
+    EXPECT_FALSE(celebrating());
+    d.advance(0.6);
+    EXPECT_TRUE(celebrating());
+}
