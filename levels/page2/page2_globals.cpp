@@ -44,8 +44,31 @@ engine::ImageButton* Level23_photo2 = nullptr;
 Flag Level23_Checkwin = 0;
 
 // Level 24.
+engine::Menu* Level24_Menu_1 = nullptr;
+engine::ImageButton* Level24_photo1 = nullptr;
+engine::ImageButton* Level24_photo2 = nullptr;
+engine::ImageButton* Level24_photo3 = nullptr;
+engine::ImageButton* Level24_photo4 = nullptr;
+engine::ImageButton* Level24_photo5 = nullptr;
+engine::ImageButton* Level24_photo6 = nullptr;
+engine::ImageButton* Level24_photo1_1 = nullptr;
+engine::ImageButton* Level24_photo2_1 = nullptr;
+engine::ImageButton* Level24_blink1 = nullptr;
+engine::ImageButton* Level24_blink2 = nullptr;
+Flag Level24_color1 = 0;
+Flag Level24_color2 = 0;
+Flag Level24_checkwin1 = 0;
+Flag Level24_checkwin2 = 0;
 
 // Level 25.
+engine::Menu* Level25_Menu = nullptr;
+engine::ImageButton* Level25_photo1 = nullptr;
+engine::ImageButton* Level25_photo2 = nullptr;
+engine::ImageButton* Level25_photo3 = nullptr;
+engine::ImageButton* Level25_blink1 = nullptr;
+engine::ImageButton* Level25_blink2 = nullptr;
+engine::ImageButton* Level25_blink3 = nullptr;
+Flag Level25_checkwin = 0;
 
 // Level 26.
 engine::Sprite* Level26_photo1 = nullptr;

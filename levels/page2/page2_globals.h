@@ -41,8 +41,20 @@ extern engine::ImageButton *Level23_photo1, *Level23_photo2;
 extern Flag Level23_Checkwin;
 
 // Level 24.
+#include "mechanics/colour_fill.h"
+extern engine::Menu* Level24_Menu_1;
+extern engine::ImageButton *Level24_photo1, *Level24_photo2, *Level24_photo3, *Level24_photo4, *Level24_photo5,
+    *Level24_photo6, *Level24_photo1_1, *Level24_photo2_1, *Level24_blink1, *Level24_blink2;
+extern Flag Level24_color1, Level24_color2, Level24_checkwin1, Level24_checkwin2;
+/// The two paints, and the areas of photos 5 and 6.
+extern const std::vector<colour::Swatch> Level24_palette;
+extern const std::vector<colour::Area> Level24_areas;
 
 // Level 25.
+extern engine::Menu* Level25_Menu;
+extern engine::ImageButton *Level25_photo1, *Level25_photo2, *Level25_photo3, *Level25_blink1, *Level25_blink2,
+    *Level25_blink3;
+extern Flag Level25_checkwin;
 
 // Level 26.
 extern engine::Sprite *Level26_photo1, *Level26_photo2, *Level26_photo3, *Level26_photo4, *Level26_photo5;

@@ -2,6 +2,7 @@
 // where a level differs from its family (timings, guards, what is parked where, silent taps).
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "framework/level_skeleton.h"
 #include "framework/sound.h"
 #include "levels/page2/page2_globals.h"
@@ -26,7 +27,7 @@ std::string passName(const testing::TestParamInfo<PassCase>& info) {
 
 std::vector<PassCase> builtLevels() {
     std::vector<PassCase> cases;
-    for (int n = 21; n <= 23; ++n)
+    for (int n = 21; n <= 25; ++n)
         for (bool music : {true, false}) cases.push_back({n, music});
     return cases;
 }
@@ -114,4 +115,59 @@ TEST(Level23, ThreeFlashesThenTheCircleAndTheCelebration) {
     EXPECT_EQ(played(d, sound::Circle), 1);
     EXPECT_TRUE(celebrating());
     EXPECT_EQ(Level23_photo1->opacity(), 255);
+}
+
+TEST(Level24, FillingParksThePictureBelowAndOnlyTheSunSpins) {
+    GameDriver d;
+    enterLevel(d, 24);
+    d.tapNode(Level24_photo5);  // no paint chosen yet
+    d.tapNode(Level24_blink2);
+    d.tapNode(Level24_photo5);  // green is not the sun's paint
+    EXPECT_FALSE(Level24_checkwin1);
+    EXPECT_TRUE(d.effectsPlayed().empty());
+
+    d.tapNode(Level24_photo6);
+    EXPECT_TRUE(Level24_checkwin2);
+    EXPECT_EQ(Level24_photo4->position(), level::kPark);
+    EXPECT_FALSE(d.onScreen(Level24_photo4));
+    engine::Node* tree = d.findByImage("Level24_7.png");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->runningActionCount(), 0u);
+    EXPECT_TRUE(d.onScreen(Level24_photo6)) << "the area stays in place";
+
+    d.tapNode(Level24_blink1);
+    d.tapNode(Level24_photo5);
+    EXPECT_TRUE(Level24_checkwin1);
+    EXPECT_EQ(Level24_photo3->position(), level::kPark);
+    const double t0 = d.now();
+    timeline::runTo(d, t0, 1.9);
+    EXPECT_FALSE(celebrating());
+    timeline::runTo(d, t0, 2.1);
+    EXPECT_TRUE(celebrating());
+    EXPECT_EQ(played(d, sound::Right), 2);
+}
+
+TEST(Level25, WrongShapesAnswerEvenWhileTheMenuTrackPlaysAndStopTheBlink) {
+    GameDriver d;
+    enterLevel(d, 25);
+    engine::AudioEngine::instance().resumeBackgroundMusic();
+    ASSERT_TRUE(d.musicPlaying());
+    d.tapNode(Level25_blink3);  // the heart waits for the track to stop
+    EXPECT_FALSE(Level25_checkwin);
+    EXPECT_EQ(Level25_Menu->tag(), 0);
+
+    d.tapNode(Level25_blink1);
+    EXPECT_EQ(played(d, sound::Wrong), 1);
+    EXPECT_EQ(Level25_Menu->tag(), 1);
+    d.advance(0.6);
+    EXPECT_EQ(Level25_Menu->runningActionCount(), 0u);
+    EXPECT_TRUE(Level25_Menu->isVisible());
+
+    engine::AudioEngine::instance().pauseBackgroundMusic();
+    d.tapNode(Level25_blink3);
+    EXPECT_TRUE(Level25_checkwin);
+    EXPECT_TRUE(celebrating());
+    d.clearAudio();
+    d.tapNode(Level25_blink2);  // solved: the wrong shapes are dead
+    EXPECT_EQ(played(d, sound::Wrong), 0);
 }

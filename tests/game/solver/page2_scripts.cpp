@@ -15,8 +15,11 @@ void addPage2(Scripts& s) {
     s[23] = tapAll({&Level23_photo1});
 
     // Level 24.
+    // The sun spins for 2 s before it counts.
+    s[24] = colourAll(&Level24_palette, &Level24_areas, {&Level24_photo5, &Level24_photo6}, 2.1);
 
     // Level 25.
+    s[25] = tapAll({&Level25_photo3});
 
     // Level 26.
 
