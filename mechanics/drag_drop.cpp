@@ -110,6 +110,9 @@ bool allFilled(const Member& m) {
 }  // namespace
 
 void prepare(const Member& m) {
+    // A finger still down when the level was last left let go where no level listened; the
+    // level starts holding nothing, or that piece would follow the next finger.
+    touchCancelled(m);
     for (const Piece& p : m.pieces)
         if (p.targetFlag) *p.targetFlag = 0;
     *m.solved = 0;

@@ -101,8 +101,9 @@ inline const Member* member(int level) { return tables::Registry<Member>::find(l
 /// order, with the fit of the background), starts the blinking, clears its flags. A level whose
 /// catalogue orders its photos otherwise makes them itself and calls prepare().
 void build(HelloWorld* layer, const Member& m);
-/// Starts the blinking of targets (and level-41 pieces), sets the first-pick-up tag to 0 and
-/// clears the member's target flags and solved flag (the moving flags are left as they are).
+/// Starts the blinking of targets (and of the pieces, where they blink until the first pick-up),
+/// sets the first-pick-up tag to 0, clears the member's target flags and solved flag, and lets go
+/// of every piece.
 void prepare(const Member& m);
 
 /// True when the touch point lies in the central half of the node's unscaled image around its

@@ -27,9 +27,6 @@ const drag::Registration registered{kTable};
 }  // namespace
 
 void HelloWorld::Level15() {
-    // A finger still down when the level was last left let go where no level listened, so its
-    // piece would follow the next finger; the level starts holding nothing.
-    drag::touchCancelled(kTable);
     Level15_pSprite = level::begin(this, 15, "Level15_bg.png");
     drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level15_pSprite), 0.87, 748, 438)});
