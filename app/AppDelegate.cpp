@@ -13,6 +13,8 @@ bool AppDelegate::didFinishLaunching() {
     director.setView(engine::View::shared());
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
+    // A second copy of the game on the same settings never takes a child's progress back.
+    engine::Settings::instance().keepLargest(keys::Level);
     director.runWithScene(HelloWorld::scene());
     return true;
 }

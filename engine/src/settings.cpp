@@ -1,81 +1,29 @@
 #include "engine/settings.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <limits>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "durable_file.h"
 #include "engine/log.h"
 #include "engine/settings_storage.h"
-
-// File format, one value a line after a header, with a closing line that counts them so that a
-// file cut short is recognised:
-//   pp-settings 1
-//   b 1 MusicExist
-//   i 12 Level
-//   end 2
-// A key is the rest of its line; keys holding a line break are refused by set*.
+#include "settings_text.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kHeader = "pp-settings 1";
+// Far above any real settings file (a few hundred bytes), and a bound on what a wrong path can
+// make the game read.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr const char* kDamagedSuffix = ".damaged";
+constexpr int kDamagedCopies = 3;
 
-bool parseInt(const std::string& text, long& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtol(text.c_str(), &end, 10);
-    return errno == 0 && end == text.c_str() + text.size() && out >= std::numeric_limits<int>::min() && out <= std::numeric_limits<int>::max();
+const StoredValue* find(const std::map<std::string, StoredValue>& values, const std::string& key) {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
 }
 
-// The whole file; false with errno set when it cannot be read.
-bool readFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            errno = err;
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
+bool same(const StoredValue* a, const StoredValue* b) { return a == b || (a && b && *a == *b); }
 
-bool validKey(const std::string& key) { return key.find('\n') == std::string::npos && key.find('\r') == std::string::npos; }
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool writeAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+std::string plural(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -95,140 +43,198 @@ void Settings::setStorage(SettingsStorage* storage) {
     reload();
 }
 
+std::string Settings::where() const { return storage_ ? storage_->name() : path_; }
+
 void Settings::reload() {
     loaded_ = false;
+    state_ = FileState::Missing;
     values_.clear();
     saved_.clear();
+    unsynced_ = held_ = failing_ = false;
+    damageReported_.clear();
+    damageKept_.clear();
 }
 
 void Settings::ensureLoaded() {
     if (loaded_) return;
+    reload();
     loaded_ = true;
-    values_.clear();
-    saved_.clear();
-
-    std::string text;
-    const std::string where = storage_ ? storage_->name() : path_;
+    FileRead file;
     if (storage_) {
-        std::string why;
-        const SettingsStorage::Read result = storage_->read(text, why);
-        if (result == SettingsStorage::Read::Failed) logError("settings", "cannot read " + where + " (" + why + "); using defaults");
-        if (result != SettingsStorage::Read::Ok) return;
-    } else if (!readFile(path_, text)) {
-        if (errno != ENOENT) logError("settings", "cannot read " + path_ + " (" + std::strerror(errno) + "); using defaults");
+        switch (storage_->read(file.bytes, file.error)) {
+            case SettingsStorage::Read::Ok: file.status = FileRead::Read; break;
+            case SettingsStorage::Read::Missing: file.status = FileRead::Missing; break;
+            case SettingsStorage::Read::Failed: file.status = FileRead::Failed; break;
+        }
+    } else {
+        // What a save killed half-way left behind goes at the next start, unless another copy of
+        // the game is saving right now.
+        FolderLock lock(path_, /*wait=*/false);
+        if (lock.ok()) removeStaleTemporaries(path_);
+        file = readSmallFile(path_, kMaxFileBytes, faults_);
+    }
+    if (file.status == FileRead::Missing) return;
+    if (file.status == FileRead::Failed) {
+        hold(file.error);
         return;
     }
+    ParsedSettings parsed = parseSettingsText(file.bytes);
+    values_ = std::move(parsed.values);
+    saved_ = values_;
+    state_ = parsed.clean ? FileState::Clean : FileState::Damaged;
+    if (!parsed.clean) reportDamage(file.bytes, parsed);
+}
 
-    std::map<std::string, Value> read;
-    std::istringstream lines(text);
-    std::string line;
-    bool ok = static_cast<bool>(std::getline(lines, line)) && line == kHeader;
-    bool closed = false;
-    long count = 0;
-    while (ok && !closed && std::getline(lines, line)) {
-        const auto sp1 = line.find(' ');
-        const auto sp2 = sp1 == std::string::npos ? sp1 : line.find(' ', sp1 + 1);
-        const std::string kind = line.substr(0, sp1);
-        if (kind == "end" && sp1 != std::string::npos) {
-            long n = 0;
-            ok = parseInt(line.substr(sp1 + 1), n) && n == count;
-            closed = true;
-            break;
-        }
-        long v = 0;
-        ok = sp2 != std::string::npos && (kind == "b" || kind == "i") && parseInt(line.substr(sp1 + 1, sp2 - sp1 - 1), v) &&
-             (kind == "i" || v == 0 || v == 1);
-        if (ok) {
-            read[line.substr(sp2 + 1)] = Value{kind[0], static_cast<int>(v)};
-            ++count;
-        }
-    }
-    if (ok && closed && !std::getline(lines, line)) {
-        values_ = std::move(read);
-        saved_ = values_;
+void Settings::hold(const std::string& why) {
+    state_ = FileState::Unreadable;
+    held_ = true;
+    logError("settings", "cannot read " + where() + " (" + why +
+                             "); playing on defaults, and nothing is saved over it until the game starts again");
+}
+
+void Settings::reportDamage(const std::string& bytes, const ParsedSettings& parsed) {
+    damageReported_ = bytes;
+    std::string what;
+    auto add = [&](int n, const char* one, const char* many) {
+        if (n > 0) what += (what.empty() ? "" : ", ") + plural(n, one, many);
+    };
+    add(parsed.unreadable, "line unreadable", "lines unreadable");
+    add(parsed.mended, "line mended", "lines mended");
+    add(parsed.unverified, "line edited or cut short", "lines edited or cut short");
+    if (what.empty()) what = "cut short, or not written by this game";
+    const std::string kept = storage_ ? "the next save replaces it"
+                                      : "keeping the file as " + path_ + kDamagedSuffix + " before it is next saved";
+    logError("settings", where() + " is damaged (" + what + "); using the " +
+                             plural(static_cast<int>(parsed.values.size()), "value", "values") +
+                             " that could be read, and " + kept);
+}
+
+Settings::FileState Settings::fileState() {
+    ensureLoaded();
+    return state_;
+}
+
+void Settings::set(const std::string& key, StoredValue value, const std::string& shown) {
+    ensureLoaded();
+    if (!storableKey(key)) {
+        std::string shownKey;
+        for (char c : key) shownKey += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+        logError("settings", "the key \"" + shownKey + "\" cannot be stored (empty, a line break, or a space at its end)");
         return;
     }
-    logError("settings", where + " is damaged or not a settings file; using defaults (the next save replaces it)");
+    values_[key] = value;
+    if (trace_) trace_("set " + key + "=" + shown);
 }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) {
     ensureLoaded();
-    auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second.value != 0;
+    const StoredValue* v = find(values_, key);
+    return v ? v->value != 0 : defaultValue;
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    ensureLoaded();
-    if (!validKey(key)) {
-        logError("settings", "a key may not hold a line break; not stored");
-        return;
-    }
-    values_[key] = Value{'b', value ? 1 : 0};
-    if (trace_) trace_("set " + key + "=" + (value ? "true" : "false"));
+    set(key, StoredValue{'b', value ? 1 : 0}, value ? "true" : "false");
 }
 
 int Settings::getInt(const std::string& key, int defaultValue) {
     ensureLoaded();
-    auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second.value;
+    const StoredValue* v = find(values_, key);
+    return v ? v->value : defaultValue;
 }
 
-void Settings::setInt(const std::string& key, int value) {
-    ensureLoaded();
-    if (!validKey(key)) {
-        logError("settings", "a key may not hold a line break; not stored");
-        return;
-    }
-    values_[key] = Value{'i', value};
-    if (trace_) trace_("set " + key + "=" + std::to_string(value));
-}
+void Settings::setInt(const std::string& key, int value) { set(key, StoredValue{'i', value}, std::to_string(value)); }
 
 bool Settings::flush() {
     ensureLoaded();
     if (trace_) trace_("flush");
     // The game flushes after every set, most of them storing what is there already: those cost
     // nothing, not even a sync.
-    if (values_ == saved_) return true;
-    std::string data = std::string(kHeader) + "\n";
-    for (const auto& [key, v] : values_) data += std::string(1, v.type) + " " + std::to_string(v.value) + " " + key + "\n";
-    data += "end " + std::to_string(values_.size()) + "\n";
-    if (storage_) {
-        std::string why;
-        if (!storage_->write(data, why)) {
-            logError("settings", "cannot save " + storage_->name() + ": " + why);
+    if (values_ == saved_ && !unsynced_) return true;
+    if (held_) return false;
+    std::string error;
+    switch (save(error)) {
+        case SaveResult::Saved:
+            if (failing_) logError("settings", "saved " + where() + " again");
+            failing_ = false;
+            return true;
+        case SaveResult::Held:
             return false;
-        }
-        saved_ = values_;
-        return true;
+        case SaveResult::Failed:
+            // Once, not at every save of a full disk; the values stay here and the next flush
+            // tries again.
+            if (!failing_) logError("settings", "cannot save " + where() + ": " + error + "; the game plays on and saves when it can");
+            failing_ = true;
+            return false;
     }
+    return false;
+}
 
-    // Temporary file beside the store, synced, renamed over it, then the folder synced: a crash
-    // at any point leaves the old file or the new one.
-    const std::string tmp = path_ + ".tmp";
-    auto fail = [&](const char* what) {
-        logError("settings", std::string("cannot save ") + path_ + ": " + what + " failed (" + std::strerror(errno) + ")");
-        ::unlink(tmp.c_str());
-        return false;
-    };
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("creating the temporary file");
-    if (!writeAll(fd, data)) {
-        ::close(fd);
-        return fail("writing");
+Settings::SaveResult Settings::save(std::string& error) {
+    if (storage_) return saveToStorage(error);
+    FolderLock lock(path_, /*wait=*/true);
+    if (!lock.ok()) {
+        error = lock.error();
+        return SaveResult::Failed;
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("syncing");
+    // Another copy of the game may have saved since this one read the file.
+    const FileRead disk = readSmallFile(path_, kMaxFileBytes, faults_);
+    if (disk.status == FileRead::Failed) {
+        hold(disk.error);
+        return SaveResult::Held;
     }
-    if (::close(fd) != 0) return fail("closing");
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) return fail("renaming");
-    const int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);  // best effort: some file systems cannot sync a folder
-        ::close(dir);
+    Values onDisk;
+    if (disk.status == FileRead::Read) {
+        ParsedSettings parsed = parseSettingsText(disk.bytes);
+        if (!parsed.clean && disk.bytes != damageKept_) {
+            if (disk.bytes != damageReported_) reportDamage(disk.bytes, parsed);
+            if (!keepCopy(path_, kDamagedSuffix, kDamagedCopies, disk.bytes, lock, faults_, error)) {
+                error = "keeping the damaged file: " + error;
+                return SaveResult::Failed;
+            }
+            damageKept_ = disk.bytes;
+        }
+        onDisk = std::move(parsed.values);
     }
+    const Values merged = merge(onDisk);
+    bool replaced = false;
+    const bool ok = replaceFile(path_, formatSettingsText(merged), lock, faults_, error, replaced);
+    if (replaced) values_ = saved_ = merged;
+    unsynced_ = replaced && !ok;
+    return ok ? SaveResult::Saved : SaveResult::Failed;
+}
+
+Settings::SaveResult Settings::saveToStorage(std::string& error) {
+    if (!storage_->write(formatSettingsText(values_), error)) return SaveResult::Failed;
     saved_ = values_;
-    return true;
+    unsynced_ = false;
+    return SaveResult::Saved;
+}
+
+// Three ways: this copy's values, what it last knew the file to hold, and the file now. A key
+// only the other copy changed takes its value; a key both changed takes this copy's, or the
+// larger for a key that only grows.
+Settings::Values Settings::merge(const Values& onDisk) const {
+    Values out;
+    auto consider = [&](const std::string& key) {
+        if (out.count(key)) return;
+        const StoredValue* mine = find(values_, key);
+        const StoredValue* known = find(saved_, key);
+        const StoredValue* theirs = find(onDisk, key);
+        const StoredValue* pick = mine;
+        if (!same(theirs, known)) {
+            if (same(mine, known)) {
+                if (theirs) pick = theirs;
+            } else if (growOnly_.count(key) && mine && theirs && mine->type == 'i' && theirs->type == 'i' &&
+                       theirs->value > mine->value) {
+                pick = theirs;
+            }
+        }
+        if (pick) out[key] = *pick;
+    };
+    for (const auto& kv : values_) consider(kv.first);
+    for (const auto& kv : saved_) consider(kv.first);
+    for (const auto& kv : onDisk) consider(kv.first);
+    return out;
 }
 
 }  // namespace engine

@@ -62,13 +62,15 @@ TEST_F(StoredElsewhere, ValuesAreWrittenOnlyOnChangeAndReadBackAfterAReload) {
     EXPECT_EQ(storage.writes, 2);
 }
 
-TEST_F(StoredElsewhere, ADamagedOrUnreadableValueReadsAsDefaultsWithOneMessage) {
-    for (const char* damaged : {"", "pp-settings 1\ni 12 Level\n", "not a settings text", "pp-settings 1\nend 3\n"}) {
+TEST_F(StoredElsewhere, ADamagedTextGivesWhatStillReadsAndAnUnreadableOneIsNeverWrittenOver) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 1}, {"pp-settings 1\ni 12 Level\n", 12}, {"not a settings text", 1}, {"pp-settings 1\nend 3\n", 1}};
+    for (const auto& [damaged, level] : cases) {
         storage.text = damaged;
         storage.held = true;
         store().reload();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(store().getInt("Level", 1), 1) << damaged;
+        EXPECT_EQ(store().getInt("Level", 1), level) << damaged;
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("memory item is damaged"), std::string::npos) << said;
     }
@@ -83,6 +85,10 @@ TEST_F(StoredElsewhere, ADamagedOrUnreadableValueReadsAsDefaultsWithOneMessage) 
     testing::internal::CaptureStderr();
     EXPECT_EQ(store().getInt("Level", 1), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("storage is turned off"), std::string::npos);
+    const int writes = storage.writes;
+    store().setInt("Level", 2);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(storage.writes, writes);
 }
 
 TEST_F(StoredElsewhere, AFailedWriteIsReportedAndTriedAgainAtTheNextFlush) {
