@@ -53,6 +53,7 @@ void Settings::reload() {
     unsynced_ = held_ = failing_ = false;
     damageReported_.clear();
     damageKept_.clear();
+    othersLargest_.clear();
 }
 
 void Settings::ensureLoaded() {
@@ -211,25 +212,35 @@ Settings::SaveResult Settings::saveToStorage(std::string& error) {
 }
 
 // Three ways: this copy's values, what it last knew the file to hold, and the file now. A key
-// only the other copy changed takes its value; a key both changed takes this copy's, or the
-// larger for a key that only grows.
-Settings::Values Settings::merge(const Values& onDisk) const {
+// only the other copy changed takes its value; a key both changed takes this copy's. A key that
+// only grows never goes below what another copy stored, even when this copy, having taken that
+// value, writes a lower one from an older reading (a level select built before).
+Settings::Values Settings::merge(const Values& onDisk) {
     Values out;
     auto consider = [&](const std::string& key) {
         if (out.count(key)) return;
         const StoredValue* mine = find(values_, key);
         const StoredValue* known = find(saved_, key);
         const StoredValue* theirs = find(onDisk, key);
-        const StoredValue* pick = mine;
+        const bool grows = growOnly_.count(key) != 0;
+        StoredValue pick;
+        if (mine) pick = *mine;
+        bool present = mine != nullptr;
         if (!same(theirs, known)) {
-            if (same(mine, known)) {
-                if (theirs) pick = theirs;
-            } else if (growOnly_.count(key) && mine && theirs && mine->type == 'i' && theirs->type == 'i' &&
-                       theirs->value > mine->value) {
-                pick = theirs;
+            if (same(mine, known) && theirs) {
+                pick = *theirs;
+                present = true;
+            }
+            if (grows && theirs && theirs->type == 'i') {
+                auto [it, fresh] = othersLargest_.emplace(key, theirs->value);
+                if (!fresh && theirs->value > it->second) it->second = theirs->value;
             }
         }
-        if (pick) out[key] = *pick;
+        if (grows && present && pick.type == 'i') {
+            const auto it = othersLargest_.find(key);
+            if (it != othersLargest_.end() && it->second > pick.value) pick.value = it->second;
+        }
+        if (present) out[key] = pick;
     };
     for (const auto& kv : values_) consider(kv.first);
     for (const auto& kv : saved_) consider(kv.first);

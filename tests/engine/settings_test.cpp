@@ -379,7 +379,7 @@ TEST_F(SettingsStore, TwoCopiesOnOneFileKeepEachOthersChangesAndLevelNeverGoesDo
     EXPECT_EQ(store().getInt("Level", 0), 1 + kSaves * 2);
 }
 
-TEST_F(SettingsStore, ACopyThatChangedNothingTakesTheOthersValuesAndOneCopyMayStillLowerItsOwn) {
+TEST_F(SettingsStore, ACopyTakesTheOthersChangesAndNeverLowersItsLevelButAloneStoresWhatItIsTold) {
     store().keepLargest("Level");
     store().setInt("Level", 1);
     store().setBool("Music", true);
@@ -390,7 +390,12 @@ TEST_F(SettingsStore, ACopyThatChangedNothingTakesTheOthersValuesAndOneCopyMaySt
     ASSERT_TRUE(store().flush());
     EXPECT_EQ(store().getInt("Level", 0), 4);
     EXPECT_FALSE(store().getBool("Music", true));
-    // Alone on the file, a copy stores what it is told, lower or not.
+    // This copy's level select was built before the other reached 4: passing level 2 stores 3.
+    store().setInt("Level", 3);
+    ASSERT_TRUE(store().flush());
+    store().reload();
+    EXPECT_EQ(store().getInt("Level", 0), 4);
+    // Alone on the file from its start, a copy stores what it is told, lower or not.
     store().setInt("Level", 2);
     ASSERT_TRUE(store().flush());
     store().reload();

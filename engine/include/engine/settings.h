@@ -79,7 +79,7 @@ private:
     void set(const std::string& key, StoredValue value, const std::string& shown);
     enum class SaveResult { Saved, Failed, Held };
     SaveResult save(std::string& error);
-    Values merge(const Values& onDisk) const;
+    Values merge(const Values& onDisk);
     void hold(const std::string& why);
     void reportDamage(const std::string& bytes, const ParsedSettings& parsed);
 
@@ -98,6 +98,7 @@ private:
     std::string damageReported_;  // the damaged bytes last reported, so each is said once
     std::string damageKept_;      // and last kept beside the store, so each is kept once
     std::set<std::string> growOnly_;
+    std::map<std::string, int> othersLargest_;  // of those keys, the largest another copy stored
     std::function<void(const std::string&)> trace_;
     std::function<int(FileStep)> faults_;
 };
