@@ -40,6 +40,30 @@ Flag Level41_win = 0;
 engine::Sprite* Level41_pSprite = nullptr;
 
 // Level 42.
+engine::ImageButton* Level42B_photo1 = nullptr;
+engine::ImageButton* Level42B_photo2 = nullptr;
+engine::ImageButton* Level42B_photo3 = nullptr;
+engine::ImageButton* Level42B_photo4 = nullptr;
+engine::ImageButton* Level42B_photo5 = nullptr;
+engine::ImageButton* Level42B_blink1 = nullptr;
+engine::ImageButton* Level42B_blink2 = nullptr;
+engine::ImageButton* Level42B_blink3 = nullptr;
+engine::ImageButton* Level42B_blink4 = nullptr;
+engine::ImageButton* Level42B_blink5 = nullptr;
+engine::Menu* Level42B_Menu = nullptr;
+Flag Level42B_photo1_win = 0;
+engine::ImageButton* Level42C_photo1 = nullptr;
+engine::ImageButton* Level42C_photo2 = nullptr;
+engine::ImageButton* Level42C_photo3 = nullptr;
+engine::ImageButton* Level42C_photo4 = nullptr;
+engine::ImageButton* Level42C_photo5 = nullptr;
+engine::ImageButton* Level42C_blink1 = nullptr;
+engine::ImageButton* Level42C_blink2 = nullptr;
+engine::ImageButton* Level42C_blink3 = nullptr;
+engine::ImageButton* Level42C_blink4 = nullptr;
+engine::ImageButton* Level42C_blink5 = nullptr;
+engine::Menu* Level42C_Menu = nullptr;
+Flag Level42C_photo1_win = 0;
 
 // Level 43.
 
@@ -48,6 +72,30 @@ engine::Sprite* Level41_pSprite = nullptr;
 // Level 45.
 
 // Level 46.
+engine::ImageButton* Level46B_photo1 = nullptr;
+engine::ImageButton* Level46B_photo2 = nullptr;
+engine::ImageButton* Level46B_photo3 = nullptr;
+engine::ImageButton* Level46B_photo4 = nullptr;
+engine::ImageButton* Level46B_photo5 = nullptr;
+engine::ImageButton* Level46B_blink1 = nullptr;
+engine::ImageButton* Level46B_blink2 = nullptr;
+engine::ImageButton* Level46B_blink3 = nullptr;
+engine::ImageButton* Level46B_blink4 = nullptr;
+engine::ImageButton* Level46B_blink5 = nullptr;
+engine::Menu* Level46B_Menu = nullptr;
+Flag Level46B_photo1_win = 0;
+engine::ImageButton* Level46C_photo1 = nullptr;
+engine::ImageButton* Level46C_photo2 = nullptr;
+engine::ImageButton* Level46C_photo3 = nullptr;
+engine::ImageButton* Level46C_photo4 = nullptr;
+engine::ImageButton* Level46C_photo5 = nullptr;
+engine::ImageButton* Level46C_blink1 = nullptr;
+engine::ImageButton* Level46C_blink2 = nullptr;
+engine::ImageButton* Level46C_blink3 = nullptr;
+engine::ImageButton* Level46C_blink4 = nullptr;
+engine::ImageButton* Level46C_blink5 = nullptr;
+engine::Menu* Level46C_Menu = nullptr;
+Flag Level46C_photo1_win = 0;
 
 // Level 47.
 
@@ -58,6 +106,38 @@ engine::Sprite* Level41_pSprite = nullptr;
 // Level 50.
 
 // Level 51.
+engine::ImageButton* Level51_photo1 = nullptr;
+engine::ImageButton* Level51_photo2 = nullptr;
+engine::ImageButton* Level51_photo3 = nullptr;
+engine::ImageButton* Level51_photo4 = nullptr;
+engine::ImageButton* Level51_photo5 = nullptr;
+engine::ImageButton* Level51_photo6 = nullptr;
+engine::ImageButton* Level51_photo7 = nullptr;
+engine::ImageButton* Level51_photo8 = nullptr;
+engine::ImageButton* Level51_photo9 = nullptr;
+engine::ImageButton* Level51_photo10 = nullptr;
+engine::ImageButton* Level51_photo11 = nullptr;
+engine::ImageButton* Level51_photo12 = nullptr;
+engine::ImageButton* Level51_photo13 = nullptr;
+engine::Sprite* Level51_arrow1 = nullptr;
+engine::Sprite* Level51_arrow2 = nullptr;
+engine::Sprite* Level51_arrow3 = nullptr;
+engine::Sprite* Level51_arrow4 = nullptr;
+engine::Sprite* Level51_arrow5 = nullptr;
+engine::Sprite* Level51_arrow6 = nullptr;
+engine::Sprite* Level51_arrow7 = nullptr;
+Flag Level51_Check1 = 0;
+Flag Level51_Check2 = 0;
+Flag Level51_Check3 = 0;
+Flag Level51_Check4 = 0;
+Flag Level51_Check5 = 0;
+Flag Level51_Check6 = 0;
+Flag Level51_Check7 = 0;
+Flag Level51_Check8 = 0;
+Flag Level51_Check9 = 0;
+Flag Level51_Check10 = 0;
+Flag Level51_Check11 = 0;
+Flag Level51_Check12 = 0;
 
 // Level 52.
 engine::Sprite* Level52_photo1 = nullptr;

@@ -34,6 +34,14 @@ extern Flag Level41_photo1_moving, Level41_photo2_moving, Level41_photo3_moving,
 extern Flag Level41_photo1_win, Level41_photo2_win, Level41_photo3_win, Level41_photo4_win, Level41_win;
 
 // Level 42.
+extern engine::ImageButton *Level42B_photo1, *Level42B_photo2, *Level42B_photo3, *Level42B_photo4, *Level42B_photo5;
+extern engine::ImageButton *Level42B_blink1, *Level42B_blink2, *Level42B_blink3, *Level42B_blink4, *Level42B_blink5;
+extern engine::Menu* Level42B_Menu;
+extern Flag Level42B_photo1_win;
+extern engine::ImageButton *Level42C_photo1, *Level42C_photo2, *Level42C_photo3, *Level42C_photo4, *Level42C_photo5;
+extern engine::ImageButton *Level42C_blink1, *Level42C_blink2, *Level42C_blink3, *Level42C_blink4, *Level42C_blink5;
+extern engine::Menu* Level42C_Menu;
+extern Flag Level42C_photo1_win;
 
 // Level 43.
 
@@ -42,6 +50,14 @@ extern Flag Level41_photo1_win, Level41_photo2_win, Level41_photo3_win, Level41_
 // Level 45.
 
 // Level 46.
+extern engine::ImageButton *Level46B_photo1, *Level46B_photo2, *Level46B_photo3, *Level46B_photo4, *Level46B_photo5;
+extern engine::ImageButton *Level46B_blink1, *Level46B_blink2, *Level46B_blink3, *Level46B_blink4, *Level46B_blink5;
+extern engine::Menu* Level46B_Menu;
+extern Flag Level46B_photo1_win;
+extern engine::ImageButton *Level46C_photo1, *Level46C_photo2, *Level46C_photo3, *Level46C_photo4, *Level46C_photo5;
+extern engine::ImageButton *Level46C_blink1, *Level46C_blink2, *Level46C_blink3, *Level46C_blink4, *Level46C_blink5;
+extern engine::Menu* Level46C_Menu;
+extern Flag Level46C_photo1_win;
 
 // Level 47.
 
@@ -52,6 +68,11 @@ extern Flag Level41_photo1_win, Level41_photo2_win, Level41_photo3_win, Level41_
 // Level 50.
 
 // Level 51.
+extern engine::ImageButton *Level51_photo1, *Level51_photo2, *Level51_photo3, *Level51_photo4, *Level51_photo5, *Level51_photo6, *Level51_photo7;
+extern engine::ImageButton *Level51_photo8, *Level51_photo9, *Level51_photo10, *Level51_photo11, *Level51_photo12, *Level51_photo13;
+extern engine::Sprite *Level51_arrow1, *Level51_arrow2, *Level51_arrow3, *Level51_arrow4, *Level51_arrow5, *Level51_arrow6, *Level51_arrow7;
+extern Flag Level51_Check1, Level51_Check2, Level51_Check3, Level51_Check4, Level51_Check5, Level51_Check6;
+extern Flag Level51_Check7, Level51_Check8, Level51_Check9, Level51_Check10, Level51_Check11, Level51_Check12;
 
 // Level 52.
 extern engine::Sprite *Level52_photo1, *Level52_photo2, *Level52_photo3, *Level52_photo4;
