@@ -1,5 +1,7 @@
 // Solutions of levels 41 to 60.
+#include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
+#include "mechanics/multi_stage.h"
 #include "scripts.h"
 
 namespace solver {
@@ -10,6 +12,28 @@ void addPage3(Scripts& s) {
     // Level 41.
 
     // Level 42.
+    // Every screen from the one on show: stage A's next button, then the right photo of stages B
+    // and C, each time waiting until the pass has built the next screen.
+    const auto playStages = [](int level) -> Script {
+        return [level](Player& p) {
+            const stages::Cover* cover = stages::cover(level);
+            for (int screens = 0; screens < 3 && stillOnShow(); ++screens) {
+                const int screen = stages::shownStage();
+                if (screen == 1) {
+                    p.tap(level::design(cover->next.x, cover->next.y));
+                } else {
+                    const stages::Stage* stage = stages::stage(level, screen);
+                    if (!stage) return false;
+                    tapButton(p, stage->photos[stage->right - 1]);
+                    if (screen == 3) return true;
+                }
+                for (double t = 0; t < 10 && stillOnShow() && stages::shownStage() == screen; t += 0.1) p.wait(0.1);
+                p.wait(0.5);
+            }
+            return true;
+        };
+    };
+    s[42] = playStages(42);
 
     // Level 43.
 
@@ -18,6 +42,7 @@ void addPage3(Scripts& s) {
     // Level 45.
 
     // Level 46.
+    s[46] = playStages(46);
 
     // Level 47.
 
@@ -28,6 +53,10 @@ void addPage3(Scripts& s) {
     // Level 50.
 
     // Level 51.
+    // The stations in route order, each once the token has arrived at the one before.
+    s[51] = tapAll({&Level51_photo4, &Level51_photo9, &Level51_photo10, &Level51_photo8, &Level51_photo6,
+                    &Level51_photo7, &Level51_photo12},
+                   1.1);
 
     // Level 52.
 
