@@ -1,4 +1,5 @@
-// Level 18.
+// Level 18: drag and drop: one blinking target, one right piece and two decoys that always glide
+// home. The right piece is judged on every touch up, grabbed or not, and snaps onto the target.
 #include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
 #include "mechanics/drag_drop.h"
@@ -26,5 +27,6 @@ const drag::Registration registered{kTable};
 
 void HelloWorld::Level18() {
     Level18_pSprite = level::begin(this, 18, "Level18_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level18_pSprite), 0.9, 747, 442)});
 }

@@ -226,8 +226,28 @@ Flag Level15_photo2_win = 0;
 Flag Level15_win = 0;
 
 // Level 16.
+engine::ImageButton* Level16_photo1 = nullptr;
+engine::ImageButton* Level16_photo2 = nullptr;
+engine::ImageButton* Level16_photo3 = nullptr;
+engine::ImageButton* Level16_photo4 = nullptr;
+Flag Level16_checkwin1 = 0;
+Flag Level16_checkwin2 = 0;
 
 // Level 17.
+engine::ImageButton* Level17_photo1 = nullptr;
+engine::ImageButton* Level17_photo2 = nullptr;
+engine::ImageButton* Level17_photo3 = nullptr;
+engine::ImageButton* Level17_photo4 = nullptr;
+engine::ImageButton* Level17_photo1_1 = nullptr;
+engine::ImageButton* Level17_photo2_1 = nullptr;
+engine::ImageButton* Level17_photo3_1 = nullptr;
+engine::ImageButton* Level17_photo4_1 = nullptr;
+Flag Level17_Check1 = 0;
+Flag Level17_Check2 = 0;
+Flag Level17_Check3 = 0;
+Flag Level17_Check4 = 0;
+Flag Level17_checkwin1 = 0;
+Flag Level17_checkwin2 = 0;
 
 // Level 18.
 engine::Sprite* Level18_photo1 = nullptr;
@@ -241,5 +261,32 @@ Flag Level18_photo1_win = 0;
 Flag Level18_win = 0;
 
 // Level 19.
+engine::ImageButton* photo1 = nullptr;
+engine::ImageButton* photo2 = nullptr;
+engine::ImageButton* photo3 = nullptr;
+engine::ImageButton* photo4 = nullptr;
+engine::ImageButton* photo5 = nullptr;
+engine::ImageButton* photo6 = nullptr;
+engine::ImageButton* photo1_1 = nullptr;
+engine::ImageButton* photo2_1 = nullptr;
+engine::ImageButton* photo3_1 = nullptr;
+engine::ImageButton* photo4_1 = nullptr;
+engine::ImageButton* photo5_1 = nullptr;
+engine::ImageButton* photo6_1 = nullptr;
+Flag photo1Clicked = 0;
+Flag photo2Clicked = 0;
+Flag photo3Clicked = 0;
+Flag photo4Clicked = 0;
+Flag photo5Clicked = 0;
+Flag photo6Clicked = 0;
+Flag Level19_checkwin1 = 0;
+Flag Level19_checkwin2 = 0;
+Flag Level19_checkwin3 = 0;
 
 // Level 20.
+engine::ImageButton* Level20_photo1 = nullptr;
+engine::ImageButton* Level20_photo2 = nullptr;
+engine::ImageButton* Level20_photo3 = nullptr;
+engine::ImageButton* Level20_photo4 = nullptr;
+Flag Level20_checkwin1 = 0;
+Flag Level20_checkwin2 = 0;

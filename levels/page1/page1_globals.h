@@ -125,8 +125,13 @@ extern Flag Level15_photo3_moving, Level15_photo4_moving, Level15_photo5_moving,
 extern Flag Level15_photo1_win, Level15_photo2_win, Level15_win;
 
 // Level 16.
+extern engine::ImageButton *Level16_photo1, *Level16_photo2, *Level16_photo3, *Level16_photo4;
+extern Flag Level16_checkwin1, Level16_checkwin2;
 
 // Level 17.
+extern engine::ImageButton *Level17_photo1, *Level17_photo2, *Level17_photo3, *Level17_photo4, *Level17_photo1_1,
+    *Level17_photo2_1, *Level17_photo3_1, *Level17_photo4_1;
+extern Flag Level17_Check1, Level17_Check2, Level17_Check3, Level17_Check4, Level17_checkwin1, Level17_checkwin2;
 
 // Level 18.
 extern engine::Sprite *Level18_photo1, *Level18_photo2, *Level18_photo3, *Level18_photo4;
@@ -134,5 +139,12 @@ extern Flag Level18_photo2_moving, Level18_photo3_moving, Level18_photo4_moving;
 extern Flag Level18_photo1_win, Level18_win;
 
 // Level 19.
+// The photos, highlights and selection flags have no level in their names; no other level uses them.
+extern engine::ImageButton *photo1, *photo2, *photo3, *photo4, *photo5, *photo6, *photo1_1, *photo2_1, *photo3_1,
+    *photo4_1, *photo5_1, *photo6_1;
+extern Flag photo1Clicked, photo2Clicked, photo3Clicked, photo4Clicked, photo5Clicked, photo6Clicked, Level19_checkwin1,
+    Level19_checkwin2, Level19_checkwin3;
 
 // Level 20.
+extern engine::ImageButton *Level20_photo1, *Level20_photo2, *Level20_photo3, *Level20_photo4;
+extern Flag Level20_checkwin1, Level20_checkwin2;

@@ -43,14 +43,19 @@ void addPage1(Scripts& s) {
     // Played from its drag table, as every drag level is.
 
     // Level 16.
+    s[16] = tapAll({&Level16_photo2, &Level16_photo3});
 
     // Level 17.
+    s[17] = matchAll(17, {&Level17_photo1, &Level17_photo2, &Level17_photo3, &Level17_photo4});
 
     // Level 18.
+    // Solved from its drag table.
 
     // Level 19.
+    s[19] = matchAll(19, {&photo1, &photo2, &photo3, &photo4, &photo5, &photo6});
 
     // Level 20.
+    s[20] = tapAll({&Level20_photo2, &Level20_photo4});
 }
 
 }  // namespace solver
