@@ -1,7 +1,8 @@
 // Levels 16 to 20, where they differ from their families: the two-of-four levels 16 and 20
 // (only the right photos wait for the menu track; the wrong ones rest once both are found), the
-// line levels 17 and 19 played on their own nodes on a screen whose two scales differ, and the
-// level-18 fish that snaps onto its bowl. Each level is also played through by its solution.
+// line levels 17 and 19 played on their own nodes on a screen whose two scales differ, the
+// level-18 fish that snaps onto its bowl, and a drag level entered again holding no piece. Each
+// level is also played through by its solution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,6 +219,37 @@ TEST(Level18, TheFishSnapsOntoTheBowlAndIsDrawnOverIt) {
     EXPECT_EQ(Level18_photo1->runningActionCount(), 0u);
     EXPECT_TRUE(Level18_photo1->isVisible());
 }
+
+namespace {
+class DragLevelEntry : public testing::TestWithParam<int> {};
+}  // namespace
+
+// Levels 15 and 18 alike: the first decoy is held when the back key leaves the level.
+TEST_P(DragLevelEntry, APieceHeldWhenTheLevelWasLeftDoesNotFollowTheNextFinger) {
+    const int n = GetParam();
+    GameDriver d;
+    enterLevel(d, n);
+    const drag::Member& m = *drag::member(n);
+    const drag::Piece& decoy =
+        *std::find_if(m.pieces.begin(), m.pieces.end(), [](const drag::Piece& p) { return !p.isRight(); });
+    const engine::Vec2 home = (*decoy.node)->position();
+    d.touchDown(home);
+    ASSERT_TRUE(*decoy.moving);
+    d.back();
+    d.touchUp(home);  // on the level select, where no level listens
+    (d.layer()->*levelButtonCallback[0][n - 1])(nullptr);
+    d.frame();
+    ASSERT_EQ(currentLevel, n);
+    d.clearAudio();
+    d.touchDown(level::design(400, 300));
+    d.touchMove(level::design(200, 300));
+    d.touchUp(level::design(200, 300));
+    EXPECT_EQ((*decoy.node)->position(), home);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DragLevelEntry, testing::Values(15, 18),
+                         [](const testing::TestParamInfo<int>& info) { return levelName(info.param); });
 
 namespace {
 class SolvedBySolution : public testing::TestWithParam<int> {};
