@@ -7,26 +7,10 @@
 #include "driver.h"
 #include "framework/sound.h"
 #include "pages/level_select.h"
+#include "solver/level_entry.h"
 
 using Op = engine::headless::AudioCall::Op;
 
-namespace {
-// Which page's button menu is at the origin (0 when none or several).
-int shownPage() {
-    const bool shown[3] = {LS_PAGE_INDEX_1->position() == engine::Vec2(0, 0),
-                           LS_PAGE_INDEX_2->position() == engine::Vec2(0, 0),
-                           LS_PAGE_INDEX_3->position() == engine::Vec2(0, 0)};
-    const bool index[3] = {LS_PAGE_INDEX_1_1->position() == engine::Vec2(0, 0),
-                           LS_PAGE_INDEX_2_1->position() == engine::Vec2(0, 0),
-                           LS_PAGE_INDEX_3_1->position() == engine::Vec2(0, 0)};
-    int page = 0;
-    for (int p = 0; p < 3; ++p) {
-        if (shown[p] != index[p]) return 0;
-        if (shown[p]) page = page ? -1 : p + 1;
-    }
-    return page < 0 ? 0 : page;
-}
-}  // namespace
 
 TEST(LevelSelect, FreshInstallWritesEveryKeyAndFlushesEachStep) {
     GameDriver d;

@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "framework/anim_state.h"
 #include "pages/level_select.h"
+#include "solver/level_entry.h"
 #include "timeline.h"
 
 using Op = engine::headless::AudioCall::Op;
@@ -33,14 +34,6 @@ void passWithRainbow(GameDriver& d) {
     timeline::runTo(d, t0, 2.9);
 }
 
-// Which page's level buttons are at the origin (0 when none or several).
-int shownPage() {
-    int page = 0;
-    engine::Menu* menus[3] = {LS_PAGE_INDEX_1, LS_PAGE_INDEX_2, LS_PAGE_INDEX_3};
-    for (int p = 0; p < 3; ++p)
-        if (menus[p]->position() == engine::Vec2(0, 0)) page = page ? -1 : p + 1;
-    return page < 0 ? 0 : page;
-}
 
 }  // namespace
 

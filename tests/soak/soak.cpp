@@ -1,7 +1,7 @@
 // Random input for a long time: taps anywhere and on buttons, drags, the back key, background
 // and foreground, a re-created surface, idle time, and now and then the solver playing the level
-// on show so celebrations and the pass flow run too. It stays on the title page, the level
-// select and levels 1 to 10. The seed is printed first, so a sanitizer finding can be replayed.
+// on show so celebrations and the pass flow run too, over the title page, the level select and
+// every level. The seed is printed first, so a sanitizer finding can be replayed.
 //
 //   soak [events] [seed]
 
@@ -47,14 +47,13 @@ public:
         } else {
             solveLevel();
         }
-        stayInRange();
-        if (Page_status == 3 && currentLevel >= 1 && currentLevel <= 10) seen_[currentLevel] = true;
+        if (Page_status == 3 && currentLevel >= 1 && currentLevel <= 60) seen_[currentLevel] = true;
     }
 
     /// The levels shown at some point, and how often the solver passed one.
     std::string summary() const {
         std::string levels;
-        for (int n = 1; n <= 10; ++n)
+        for (int n = 1; n <= 60; ++n)
             if (seen_[n]) levels += (levels.empty() ? "" : " ") + std::to_string(n);
         return "levels shown: " + levels + "; passes: " + std::to_string(passes_);
     }
@@ -99,14 +98,10 @@ private:
         if (Page_status == 3 && solver::solveAndPass(player_, 6.0)) ++passes_;
     }
 
-    void stayInRange() {
-        if (Page_status == 3 && currentLevel > 10) d_.back();
-    }
-
     GameDriver& d_;
     std::mt19937 rng_;
     DriverPlayer player_;
-    bool seen_[11] = {};
+    bool seen_[61] = {};
     int passes_ = 0;
 };
 
@@ -123,8 +118,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     GameDriver d;
-    // Levels 1 to 10 open, so the level select leads into all of them.
-    d.store("Level", 10);
+    // Every level open, as after the last pass, so the level select leads into all of them.
+    d.store("Level", 61);
     d.boot();
     Soak soak(d, seed);
     for (long i = 0; i < events; ++i) {

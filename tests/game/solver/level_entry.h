@@ -7,6 +7,7 @@
 #include "../driver.h"
 #include "core/globals.h"
 #include "framework/anim_state.h"
+#include "engine/menu.h"
 #include "pages/level_select.h"
 
 /// Boots with levels 1–60 open and `music` as the sound setting, then presses level n's button.
@@ -28,3 +29,16 @@ inline int played(const GameDriver& d, const std::string& effect) {
 
 /// Whether a celebration (Anim or the rainbow) has started.
 inline bool celebrating() { return AnimRunning || rainbow_Anim_Running; }
+
+/// Which level-select page is shown: its buttons and its index at the origin (0 when none or several).
+inline int shownPage() {
+    engine::Menu* const buttons[3] = {LS_PAGE_INDEX_1, LS_PAGE_INDEX_2, LS_PAGE_INDEX_3};
+    engine::Menu* const index[3] = {LS_PAGE_INDEX_1_1, LS_PAGE_INDEX_2_1, LS_PAGE_INDEX_3_1};
+    int page = 0;
+    for (int p = 0; p < 3; ++p) {
+        const bool shown = buttons[p]->position() == engine::Vec2(0, 0);
+        if (shown != (index[p]->position() == engine::Vec2(0, 0))) return 0;
+        if (shown) page = page ? -1 : p + 1;
+    }
+    return page < 0 ? 0 : page;
+}
