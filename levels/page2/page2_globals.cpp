@@ -154,11 +154,57 @@ Flag Level35_checkwin1 = 0;
 Flag Level35_checkwin2 = 0;
 
 // Level 36.
+engine::ImageButton* Level36_photo1 = nullptr;
+engine::ImageButton* Level36_photo2 = nullptr;
+engine::ImageButton* Level36_photo3 = nullptr;
+engine::ImageButton* Level36_photo4 = nullptr;
+engine::ImageButton* Level36_photo5 = nullptr;
+engine::ImageButton* Level36_photo6 = nullptr;
+Flag Level36_checkwin1 = 0;
+Flag Level36_checkwin2 = 0;
+Flag Level36_checkwin3 = 0;
+Flag Level36_checkwin4 = 0;
 
 // Level 37.
+engine::ImageButton* Level37_photo1 = nullptr;
+engine::ImageButton* Level37_photo2 = nullptr;
+engine::ImageButton* Level37_photo3 = nullptr;
+engine::ImageButton* Level37_photo4 = nullptr;
+engine::ImageButton* Level37_photo5 = nullptr;
+engine::ImageButton* Level37_photo6 = nullptr;
+engine::ImageButton* Level37_photo1_1 = nullptr;
+engine::ImageButton* Level37_photo2_1 = nullptr;
+engine::ImageButton* Level37_photo3_1 = nullptr;
+engine::ImageButton* Level37_photo4_1 = nullptr;
+engine::ImageButton* Level37_photo5_1 = nullptr;
+engine::ImageButton* Level37_photo6_1 = nullptr;
+Flag Level37_CheckWin1 = 0;
+Flag Level37_CheckWin2 = 0;
+Flag Level37_CheckWin3 = 0;
+Flag Level37_CheckWin4 = 0;
+Flag Level37_CheckWin5 = 0;
+Flag Level37_CheckWin6 = 0;
+Flag Level37_check1 = 0;
+Flag Level37_check2 = 0;
+Flag Level37_check3 = 0;
 
 // Level 38.
+engine::ImageButton* Level38_photo1 = nullptr;
+engine::ImageButton* Level38_photo2 = nullptr;
+engine::ImageButton* Level38_photo3 = nullptr;
+engine::ImageButton* Level38_photo4 = nullptr;
+engine::ImageButton* Level38_photo5 = nullptr;
+engine::ImageButton* Level38_photo6 = nullptr;
+Flag Level38_checkwin1 = 0;
+Flag Level38_checkwin2 = 0;
 
 // Level 39.
+engine::ImageButton* Level39_photo1 = nullptr;
+engine::ImageButton* Level39_photo2 = nullptr;
+Flag Level39_checkwin = 0;
 
 // Level 40.
+engine::ImageButton* Level40_photo1 = nullptr;
+engine::ImageButton* Level40_photo2 = nullptr;
+engine::ImageButton* Level40_photo3 = nullptr;
+Flag Level40_checkwin = 0;

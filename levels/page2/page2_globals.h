@@ -104,11 +104,28 @@ extern engine::ImageButton *Level35_photo1, *Level35_photo2, *Level35_photo3, *L
 extern Flag Level35_checkwin1, Level35_checkwin2;
 
 // Level 36.
+extern engine::ImageButton *Level36_photo1, *Level36_photo2, *Level36_photo3, *Level36_photo4, *Level36_photo5,
+    *Level36_photo6;
+extern Flag Level36_checkwin1, Level36_checkwin2, Level36_checkwin3, Level36_checkwin4;
 
 // Level 37.
+extern engine::ImageButton *Level37_photo1, *Level37_photo2, *Level37_photo3, *Level37_photo4, *Level37_photo5,
+    *Level37_photo6;
+extern engine::ImageButton *Level37_photo1_1, *Level37_photo2_1, *Level37_photo3_1, *Level37_photo4_1,
+    *Level37_photo5_1, *Level37_photo6_1;
+extern Flag Level37_CheckWin1, Level37_CheckWin2, Level37_CheckWin3, Level37_CheckWin4, Level37_CheckWin5,
+    Level37_CheckWin6;
+extern Flag Level37_check1, Level37_check2, Level37_check3;
 
 // Level 38.
+extern engine::ImageButton *Level38_photo1, *Level38_photo2, *Level38_photo3, *Level38_photo4, *Level38_photo5,
+    *Level38_photo6;
+extern Flag Level38_checkwin1, Level38_checkwin2;
 
 // Level 39.
+extern engine::ImageButton *Level39_photo1, *Level39_photo2;
+extern Flag Level39_checkwin;
 
 // Level 40.
+extern engine::ImageButton *Level40_photo1, *Level40_photo2, *Level40_photo3;
+extern Flag Level40_checkwin;

@@ -4,9 +4,11 @@
 // level 39's exit to x = 2000 and level 40's move then tilt.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "framework/anim_nodes.h"
 #include "framework/level_skeleton.h"
 #include "framework/sound.h"
 #include "levels/page2/page2_globals.h"
@@ -58,7 +60,7 @@ TEST_P(EveryLevel, SoundOffPlaysNothingOnTheWayThrough) {
     EXPECT_TRUE(d.effectsPlayed().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(31, 36), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(31, 41), levelName);
 
 TEST(Level31, FirstColourTapStopsBothBlinksThatThenBlinkOnceForHalfASecond) {
     GameDriver d;
@@ -108,25 +110,92 @@ TEST(Level31, EachBallTakesItsBoxColourTheLeftOneSilently) {
     EXPECT_TRUE(celebrating());
 }
 
-TEST(Level32, WrongPhotosShakeUntilBothRightPhotosAreFound) {
-    GameDriver d;
-    enterLevel(d, 32);
-    d.tapNode(Level32_photo2);
-    d.tapNode(Level32_photo2);
-    EXPECT_EQ(played(d, sound::Circle), 1);
-    d.tapNode(Level32_photo3);
-    EXPECT_EQ(played(d, sound::Wrong), 1);
-    d.clearAudio();
-    d.tapNode(Level32_photo4);
-    // The second circle's sound is cut by the win's stop.
-    const auto log = heard(d);
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[0], "play " + std::string(sound::Circle));
-    EXPECT_EQ(log[1], "stop");
-    EXPECT_TRUE(celebrating());
-    d.tapNode(Level32_photo1);
-    EXPECT_EQ(played(d, sound::Wrong), 0);
+namespace {
+
+// A mark-and-check level: its right photos with their circles, its wrong photos with the right
+// photos (indices into `right`) whose finding stops them.
+struct Right {
+    engine::ImageButton** photo;
+    float x, y, size;
+};
+struct Wrong {
+    engine::ImageButton** photo;
+    float x, y;
+    std::vector<int> stoppedBy;
+};
+struct MarkLevel {
+    int level;
+    std::vector<Right> right;
+    std::vector<Wrong> wrong;
+};
+
+const MarkLevel kMarkLevels[] = {
+    {32,
+     {{&Level32_photo2, 320, 60, 0.35f}, {&Level32_photo4, 640, 60, 0.35f}},
+     {{&Level32_photo1, 160, 60, {0, 1}}, {&Level32_photo3, 480, 60, {0, 1}}}},
+    {36,
+     {{&Level36_photo1, 200, 290, 0.5f},
+      {&Level36_photo3, 600, 290, 0.5f},
+      {&Level36_photo4, 200, 100, 0.5f},
+      {&Level36_photo6, 600, 100, 0.5f}},
+     {{&Level36_photo2, 400, 290, {0, 1, 2, 3}}, {&Level36_photo5, 400, 110, {0, 1, 2, 3}}}},
+    {38,
+     {{&Level38_photo3, 200, 75, 0.5f}, {&Level38_photo5, 600, 180, 0.5f}},
+     {{&Level38_photo1, 200, 290, {0}},
+      {&Level38_photo2, 200, 180, {0}},
+      {&Level38_photo4, 600, 290, {1}},
+      {&Level38_photo6, 600, 70, {1}}}},
+};
+
+class MarkAndCheck : public testing::TestWithParam<MarkLevel> {};
+
+std::string markName(const testing::TestParamInfo<MarkLevel>& info) {
+    return "Level" + std::to_string(info.param.level);
 }
+
+}  // namespace
+
+// Right photos are found last to first: each marks its own place once; a wrong photo shakes
+// until the right photos that answer its question are found; the last circle's sound is cut by
+// the win's stop.
+TEST_P(MarkAndCheck, EachRightPhotoMarksOnceAndWrongPhotosDieWithTheirQuestion) {
+    GameDriver d;
+    const MarkLevel& m = GetParam();
+    enterLevel(d, m.level);
+    std::vector<bool> found(m.right.size(), false);
+    for (int i = static_cast<int>(m.right.size()) - 1; i >= 0; --i) {
+        const Right& r = m.right[i];
+        d.clearAudio();
+        d.tapNode(*r.photo);
+        found[i] = true;
+        ASSERT_NE(circle_Sprite_batch, nullptr);
+        EXPECT_EQ(circle_Sprite_batch->position(), level::design(r.x, r.y));
+        EXPECT_FLOAT_EQ(circle_Sprite_batch->scaleX(), r.size * w1);
+        const auto log = heard(d);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0], "play " + std::string(sound::Circle));
+        if (i == 0) {
+            ASSERT_GE(log.size(), 2u);
+            EXPECT_EQ(log[1], "stop");
+            EXPECT_TRUE(celebrating());
+        } else {
+            EXPECT_FALSE(celebrating());
+            d.tapNode(*r.photo);
+            EXPECT_EQ(played(d, sound::Circle), 1) << "a found photo marks once";
+        }
+        for (const Wrong& w : m.wrong) {
+            bool stopped = true;
+            for (int k : w.stoppedBy) stopped = stopped && found[k];
+            d.clearAudio();
+            d.tapNode(*w.photo);
+            EXPECT_EQ(played(d, sound::Wrong), stopped ? 0 : 1) << "level " << m.level << " after right " << i;
+            d.advance(0.8);
+            EXPECT_EQ((*w.photo)->position(), level::design(w.x, w.y));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MarkAndCheck, testing::ValuesIn(kMarkLevels), markName);
 
 TEST(Level33, StopLampIsDeadUntilThePaintIsChosenThenShakes) {
     GameDriver d;
@@ -240,4 +309,67 @@ TEST(Level35, PanelBackgroundShakesPhotoSixAndTheSecondAnswerHopsWithoutTheRight
     EXPECT_FALSE(celebrating());
     d.advance(0.6);
     EXPECT_TRUE(celebrating());
+}
+
+TEST(Level37, PairThreeFromTheRightGrowsItsOwnLineAndIsDoneThroughItsLeftCallBack) {
+    GameDriver d;
+    enterLevel(d, 37);
+    d.tapNode(Level37_photo4);
+    d.tapNode(Level37_photo3);
+    engine::Node* line = d.findByImage("Level37_Line2.png");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->position(), level::design(400, 165));
+    EXPECT_FALSE(Level37_check3);
+    d.advance(0.8);
+    EXPECT_TRUE(Level37_check3);
+    EXPECT_FLOAT_EQ(line->scaleX(), w1 * 0.7f);
+    EXPECT_TRUE(d.effectsPlayed().empty());
+    // The done pair keeps its looks and ignores taps; the other pairs still play.
+    const engine::Vec2 left = Level37_photo3_1->position(), right = Level37_photo4->position();
+    d.tapNode(Level37_photo3_1);
+    d.tapNode(Level37_photo4);
+    EXPECT_EQ(Level37_photo3_1->position(), left);
+    EXPECT_EQ(Level37_photo4->position(), right);
+    d.tapNode(Level37_photo1);
+    EXPECT_TRUE(Level37_CheckWin1);
+    EXPECT_EQ(Level37_photo1_1->position(), level::design(140, 290));
+}
+
+TEST(Level39, BothPhotosLeaveEvenAWideScreenAndTheNewPictureHopsToTheMiddle) {
+    GameDriver d({2400, 1440});
+    enterLevel(d, 39);
+    d.tapNode(Level39_photo2);
+    EXPECT_EQ(heard(d), (std::vector<std::string>{"stop", "play " + std::string(sound::Right)}));
+    EXPECT_FALSE(d.onScreen(Level39_photo1));
+    EXPECT_FALSE(d.onScreen(Level39_photo2));
+    engine::Node* picture = d.findByImage("Level39_3.png");
+    ASSERT_NE(picture, nullptr);
+    d.advance(1.9);
+    EXPECT_FALSE(celebrating());
+    d.advance(0.15);
+    EXPECT_EQ(picture->position(), level::design(400, 180));
+    EXPECT_TRUE(celebrating());
+}
+
+TEST(Level40, RightPhotoMovesThenTiltsAndTheWinComesWhenTheTiltEnds) {
+    GameDriver d;
+    enterLevel(d, 40);
+    d.tapNode(Level40_photo2);
+    EXPECT_EQ(heard(d), (std::vector<std::string>{"stop", "play " + std::string(sound::Right)}));
+    d.advance(2.0);
+    EXPECT_EQ(Level40_photo2->position(), level::design(280, 180));
+    EXPECT_NEAR(Level40_photo2->rotation(), 0, 1.5f);
+    d.clearAudio();
+    d.tapNode(Level40_photo1);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    d.advance(1.0);
+    const float halfway = Level40_photo2->rotation();
+    EXPECT_TRUE(std::abs(halfway + 22.5f) < 2 || std::abs(halfway - 337.5f) < 2) << "counter-clockwise: " << halfway;
+    d.advance(0.8);
+    EXPECT_FALSE(celebrating());
+    d.advance(0.2);
+    const float tilt = Level40_photo2->rotation();
+    EXPECT_TRUE(tilt == -45 || tilt == 315) << tilt;
+    EXPECT_TRUE(celebrating());
+    EXPECT_EQ(Level40_photo1->position(), level::design(680, 310));
 }

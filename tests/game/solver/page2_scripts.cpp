@@ -52,14 +52,20 @@ void addPage2(Scripts& s) {
     };
 
     // Level 36.
+    s[36] = tapAll({&Level36_photo1, &Level36_photo3, &Level36_photo4, &Level36_photo6});
 
     // Level 37.
+    s[37] = matchAll(37, {&Level37_photo1, &Level37_photo2, &Level37_photo3, &Level37_photo4, &Level37_photo5,
+                          &Level37_photo6});
 
     // Level 38.
+    s[38] = tapAll({&Level38_photo3, &Level38_photo5});
 
     // Level 39.
+    s[39] = tapAll({&Level39_photo2});
 
     // Level 40.
+    s[40] = tapAll({&Level40_photo2});
 }
 
 }  // namespace solver
