@@ -2,7 +2,7 @@
 # Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build test play asan-test bench screenshots plot clean
+.PHONY: all setup configure build test play asan-test bench screenshots plot web serve-web clean
 
 all: build
 
@@ -39,6 +39,13 @@ plot: build
 	@build/default/desktop/picture-puzzles --offscreen --autoplay --resources resources \
 	  --settings build/plots/settings.txt --stats-file build/plots/frames.txt
 	@scripts/frame-plot build/plots/frames.txt docs/frame-times.png
+
+# The browser version in build/web/ (Emscripten from Debian), and a server for it on localhost.
+web: build
+	@JOBS=$(JOBS) scripts/build-web
+
+serve-web: web
+	@node web/serve.mjs build/web $(or $(PORT),8080)
 
 clean:
 	rm -rf build

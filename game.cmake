@@ -12,8 +12,10 @@ target_link_libraries(game PUBLIC pp::engine)
 
 # The library the Android shell loads; on the desktop it runs on the headless backend, which is
 # how the Java test drives it.
-find_package(JNI QUIET COMPONENTS JVM)
-if(JNI_FOUND OR EXISTS "${JAVA_INCLUDE_PATH}/jni.h")
+if(NOT EMSCRIPTEN)
+  find_package(JNI QUIET COMPONENTS JVM)
+endif()
+if(NOT EMSCRIPTEN AND JNI_FOUND OR EXISTS "${JAVA_INCLUDE_PATH}/jni.h")
   add_library(picturepuzzles SHARED ${CMAKE_SOURCE_DIR}/app/jni_entry.cpp)
   target_include_directories(picturepuzzles PRIVATE ${JNI_INCLUDE_DIRS})
   target_link_libraries(picturepuzzles PRIVATE pp::game pp::engine_headless)
