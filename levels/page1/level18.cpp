@@ -26,9 +26,6 @@ const drag::Registration registered{kTable};
 }  // namespace
 
 void HelloWorld::Level18() {
-    // A finger still down when the level was last left let go where no level listened, so its
-    // piece would follow the next finger; the level starts holding nothing.
-    drag::touchCancelled(kTable);
     Level18_pSprite = level::begin(this, 18, "Level18_bg.png");
     drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level18_pSprite), 0.9, 747, 442)});
