@@ -372,6 +372,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayedThrough,
                                     (info.param.music ? "_SoundOn" : "_SoundOff");
                          });
 
+TEST(PlayedThrough, SolverPicksUpAtTheStageOnShow) {
+    // Stage C reached by the pass of stage B, then handed to the solver there.
+    GameDriver d;
+    enterStage(d, *stages::stage(46, 2));
+    d.tapNode(hotspot(*stages::stage(46, 2), 4));
+    d.advance(2.0 + kPassSeconds);
+    ASSERT_EQ(stages::shownStage(), 3);
+    DriverPlayer player(d);
+    ASSERT_TRUE(solver::solveAndPass(player));
+    EXPECT_EQ(currentLevel, 47);
+}
+
 // Interruptions while a stage changes: the back key, the app going to the background, a second finger.
 TEST(StageChange, BackKeyDuringThePassOfStageBLeavesForTheLevelSelectAndKeepsTheCounter) {
     const stages::Stage& b = *stages::stage(42, 2);
