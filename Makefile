@@ -2,7 +2,7 @@
 # Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build test play asan-test bench screenshots plot web serve-web clean
+.PHONY: all setup configure build test play asan-test fuzz bench screenshots plot web serve-web clean
 
 all: build
 
@@ -25,6 +25,15 @@ asan-test: setup
 	@test -f build/asan/build.ninja || cmake --preset asan
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (side by side), on a working copy of its corpus; findings go to
+# build/fuzz/findings/ and belong in tests/fuzz/corpus/ once fixed, where ctest replays them.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/setup fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@scripts/bench

@@ -73,6 +73,7 @@ TEST_F(Atlas, ABrokenAtlasIsOneClearMessageAndAddsNothing) {
         {"empty frames", frameList("")},
         {"frame without a rectangle", frameList("<key>a.png</key><dict><key>offset</key><string>{0,0}</string></dict>")},
         {"malformed rectangle", frameList("<key>a.png</key><dict><key>frame</key><string>{{0,0},{ten,10}}</string></dict>")},
+        {"not a finite number", frameList("<key>a.png</key><dict><key>frame</key><string>{{-nan,0},{-inf,4}}</string></dict>")},
         {"too few numbers", frameList("<key>a.png</key><dict><key>frame</key><string>{{0,0},{10}}</string></dict>")},
         {"frame outside its image", frameList("<key>a.png</key><dict><key>frame</key><string>{{100,0},{64,32}}</string></dict>")},
         {"image missing", frameList("<key>a.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>",
