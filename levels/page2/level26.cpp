@@ -1,4 +1,6 @@
-// Level 26.
+// Level 26: drag the missing piece onto the picture, which is then shown finished. The piece
+// is judged on every touch up, held or not, and a wrong drop of it is silent; the decoys always
+// glide home with the wrong sound.
 #include "framework/level_skeleton.h"
 #include "levels/page2/page2_globals.h"
 #include "mechanics/drag_drop.h"
@@ -29,5 +31,6 @@ const drag::Registration registered{kTable};
 
 void HelloWorld::Level26() {
     Level26_pSprite = level::begin(this, 26, "Level26_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level26_pSprite), 1.0, 50, 435)});
 }

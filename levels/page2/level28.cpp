@@ -1,4 +1,5 @@
-// Level 28.
+// Level 28: two blinking places, two right pieces and three decoys in a row at the bottom; each
+// right piece goes onto its own place. The second right piece is placed without a sound.
 #include "framework/level_skeleton.h"
 #include "levels/page2/page2_globals.h"
 #include "mechanics/drag_drop.h"
@@ -28,5 +29,6 @@ const drag::Registration registered{kTable};
 
 void HelloWorld::Level28() {
     Level28_pSprite = level::begin(this, 28, "Level28_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level28_pSprite), 1.0, 750, 435)});
 }

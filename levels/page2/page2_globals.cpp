@@ -83,6 +83,10 @@ Flag Level26_photo1_win = 0;
 Flag Level26_win = 0;
 
 // Level 27.
+engine::ImageButton* Level27_photo1 = nullptr;
+engine::ImageButton* Level27_photo2 = nullptr;
+engine::ImageButton* Level27_photo3 = nullptr;
+Flag Level27_checkwin = 0;
 
 // Level 28.
 engine::Sprite* Level28_photo1 = nullptr;
@@ -102,8 +106,31 @@ Flag Level28_photo7_win = 0;
 Flag Level28_win = 0;
 
 // Level 29.
+engine::ImageButton* Level29_photo1 = nullptr;
+engine::ImageButton* Level29_photo2 = nullptr;
+engine::ImageButton* Level29_photo3 = nullptr;
+engine::ImageButton* Level29_photo4 = nullptr;
+engine::ImageButton* Level29_photo1_1 = nullptr;
+engine::ImageButton* Level29_photo2_1 = nullptr;
+engine::ImageButton* Level29_photo3_1 = nullptr;
+engine::ImageButton* Level29_photo4_1 = nullptr;
+Flag Level29_Check1 = 0;
+Flag Level29_Check2 = 0;
+Flag Level29_Check3 = 0;
+Flag Level29_Check4 = 0;
+Flag Level29_checkwin1 = 0;
+Flag Level29_checkwin2 = 0;
 
 // Level 30.
+engine::Menu* Level30_Menu_1 = nullptr;
+engine::Menu* Level30_Menu_2 = nullptr;
+engine::ImageButton* Level30_photo1 = nullptr;
+engine::ImageButton* Level30_photo2 = nullptr;
+engine::ImageButton* Level30_photo3 = nullptr;
+engine::ImageButton* Level30_photo4 = nullptr;
+engine::ImageButton* Level30_photo5 = nullptr;
+engine::ImageButton* Level30_photo6 = nullptr;
+Flag Level30_checkwin = 0;
 
 // Level 31.
 engine::ImageButton* Level31_photo1 = nullptr;

@@ -62,6 +62,8 @@ extern Flag Level26_photo3_moving, Level26_photo4_moving, Level26_photo5_moving;
 extern Flag Level26_photo1_win, Level26_win;
 
 // Level 27.
+extern engine::ImageButton *Level27_photo1, *Level27_photo2, *Level27_photo3;
+extern Flag Level27_checkwin;
 
 // Level 28.
 extern engine::Sprite *Level28_photo1, *Level28_photo2, *Level28_photo3, *Level28_photo4, *Level28_photo5,
@@ -71,8 +73,16 @@ extern Flag Level28_photo3_moving, Level28_photo4_moving, Level28_photo5_moving,
 extern Flag Level28_photo4_win, Level28_photo7_win, Level28_win;
 
 // Level 29.
+extern engine::ImageButton *Level29_photo1, *Level29_photo2, *Level29_photo3, *Level29_photo4;
+extern engine::ImageButton *Level29_photo1_1, *Level29_photo2_1, *Level29_photo3_1, *Level29_photo4_1;
+extern Flag Level29_Check1, Level29_Check2, Level29_Check3, Level29_Check4;
+extern Flag Level29_checkwin1, Level29_checkwin2;
 
 // Level 30.
+extern engine::Menu *Level30_Menu_1, *Level30_Menu_2;
+extern engine::ImageButton *Level30_photo1, *Level30_photo2, *Level30_photo3, *Level30_photo4, *Level30_photo5,
+    *Level30_photo6;
+extern Flag Level30_checkwin;
 
 // Level 31.
 extern engine::ImageButton *Level31_photo1, *Level31_photo2, *Level31_photo3, *Level31_photo4, *Level31_photo3_1,

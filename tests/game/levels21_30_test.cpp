@@ -27,7 +27,7 @@ std::string passName(const testing::TestParamInfo<PassCase>& info) {
 
 std::vector<PassCase> builtLevels() {
     std::vector<PassCase> cases;
-    for (int n = 21; n <= 25; ++n)
+    for (int n = 21; n <= 30; ++n)
         for (bool music : {true, false}) cases.push_back({n, music});
     return cases;
 }
@@ -170,4 +170,100 @@ TEST(Level25, WrongShapesAnswerEvenWhileTheMenuTrackPlaysAndStopTheBlink) {
     d.clearAudio();
     d.tapNode(Level25_blink2);  // solved: the wrong shapes are dead
     EXPECT_EQ(played(d, sound::Wrong), 0);
+}
+
+TEST(Level27, ThreeHopsThenTheCircleThenTheCelebrationWithoutARightSound) {
+    GameDriver d;
+    enterLevel(d, 27);
+    d.tapNode(Level27_photo2);
+    const double t0 = d.now();
+    d.tapNode(Level27_photo2);  // while it hops
+    d.tapNode(Level27_photo1);  // solved: dead
+    EXPECT_TRUE(d.effectsPlayed().empty());
+    timeline::runTo(d, t0, 1.45);
+    EXPECT_EQ(played(d, sound::Circle), 0);
+    timeline::runTo(d, t0, 1.55);
+    EXPECT_EQ(played(d, sound::Circle), 1);
+    EXPECT_EQ(Level27_photo2->position(), level::design(400, 160));
+    timeline::runTo(d, t0, 2.05);
+    EXPECT_FALSE(celebrating());
+    timeline::runTo(d, t0, 2.15);
+    EXPECT_TRUE(celebrating());
+    EXPECT_EQ(played(d, sound::Right), 0);
+}
+
+TEST(Level28, EachPlacedPieceStopsOnlyItsOwnTargetsBlinkAndTheSecondIsSilent) {
+    GameDriver d;
+    enterLevel(d, 28);
+    d.drag(Level28_photo4->position(), level::design(410, 165));
+    EXPECT_TRUE(Level28_photo4_win);
+    EXPECT_EQ(played(d, sound::Right), 1);
+    d.advance(2.0);
+    EXPECT_EQ(Level28_photo2->runningActionCount(), 0u);
+    EXPECT_TRUE(Level28_photo2->isVisible());
+    EXPECT_EQ(Level28_photo1->runningActionCount(), 1u) << "the other target still blinks";
+
+    d.clearAudio();
+    d.drag(Level28_photo7->position(), level::design(385, 295));
+    EXPECT_TRUE(Level28_photo7_win);
+    EXPECT_EQ(Level28_photo7->position(), level::design(380, 325));
+    EXPECT_EQ(played(d, sound::Right), 0);
+    EXPECT_TRUE(Level28_win);
+    EXPECT_TRUE(celebrating());
+}
+
+TEST(Level29, MatchedPairsKeepTheirHighlightsAndTheWinWaitsForTheLastLine) {
+    GameDriver d;
+    enterLevel(d, 29);
+    d.tapNode(Level29_photo1);
+    d.tapNode(Level29_photo4);
+    engine::Node* line = d.findByImage("Level29_Line1.png");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->position(), level::design(400, 180));
+    d.advance(0.8);
+    EXPECT_TRUE(Level29_checkwin1);
+    EXPECT_FLOAT_EQ(line->scaleX(), w1 * 0.6f);
+
+    // The tapped photo ends selected, its partner plain; the done pair keeps that look while the
+    // other pair is played, and ignores taps.
+    const engine::Vec2 at1 = level::design(180, 280), at4 = level::design(640, 90);
+    EXPECT_EQ(Level29_photo4_1->position(), at4);
+    EXPECT_EQ(Level29_photo1->position(), at1);
+    d.tapNode(Level29_photo2);
+    d.tapNode(Level29_photo1);
+    EXPECT_EQ(Level29_photo1->position(), at1);
+    EXPECT_EQ(Level29_photo4_1->position(), at4);
+    EXPECT_TRUE(Level29_Check2);
+    EXPECT_EQ(Level29_photo2_1->position(), level::design(180, 110));
+    d.tapNode(Level29_photo3);
+    EXPECT_EQ(Level29_photo4_1->position(), at4);
+    const double t0 = d.now();
+    timeline::runTo(d, t0, 0.7);
+    EXPECT_FALSE(celebrating());
+    timeline::runTo(d, t0, 0.8);
+    EXPECT_TRUE(celebrating());
+    EXPECT_FLOAT_EQ(d.findByImage("Level29_Line2.png")->scaleX(), w1 * 0.65f);
+}
+
+TEST(Level30, TheWrongPhotosFadeTogetherAndStayDeadWhileTheRightOneGrows) {
+    GameDriver d;
+    enterLevel(d, 30);
+    d.tapNode(Level30_photo5);
+    EXPECT_EQ(played(d, sound::Wrong), 1);
+    d.advance(0.8);
+    d.clearAudio();
+    d.tapNode(Level30_photo2);
+    EXPECT_EQ(played(d, sound::Right), 1);
+    const double t0 = d.now();
+    timeline::runTo(d, t0, 2.05);
+    EXPECT_EQ(Level30_Menu_1->opacity(), 0);
+    EXPECT_EQ(Level30_Menu_2->opacity(), 255);
+    d.tapNode(Level30_photo5);
+    EXPECT_EQ(played(d, sound::Wrong), 0);
+    timeline::runTo(d, t0, 3.95);
+    EXPECT_FALSE(celebrating());
+    timeline::runTo(d, t0, 4.05);
+    EXPECT_TRUE(celebrating());
+    EXPECT_EQ(Level30_photo2->position(), level::design(260, 200));
+    EXPECT_FLOAT_EQ(Level30_photo2->scaleX(), static_cast<float>(w1 * 0.8));
 }

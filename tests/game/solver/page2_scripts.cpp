@@ -24,12 +24,15 @@ void addPage2(Scripts& s) {
     // Level 26.
 
     // Level 27.
+    s[27] = tapAll({&Level27_photo2});
 
     // Level 28.
 
     // Level 29.
+    s[29] = matchAll(29, {&Level29_photo1, &Level29_photo2, &Level29_photo3, &Level29_photo4});
 
     // Level 30.
+    s[30] = tapAll({&Level30_photo2});
 
     // Level 31.
     s[31] = colourAll(&Level31_palette, &Level31_areas, {&Level31_photo1, &Level31_photo2}, 0.1);
