@@ -29,6 +29,8 @@ namespace {
 constexpr int kNoWindow = 3;
 // Time a frame may spend decoding preloaded sounds once it is shown (a 60 Hz frame has 16.7 ms).
 constexpr double kDecodeBudgetSeconds = 0.004;
+// Time a frame may spend making textures of pictures decoded ahead (a background takes about 1 ms).
+constexpr double kPictureBudgetSeconds = 0.003;
 
 void say(const std::string& message) { std::fprintf(stderr, "picture-puzzles: %s\n", message.c_str()); }
 
@@ -82,8 +84,12 @@ public:
         ++frame_;
         takeDueScreenshots(frame_ * interval_);
         platform_.present();
-        if (frame_ == 1) firstFrameShown(Clock::now());
+        if (frame_ == 1) {
+            firstFrameShown(Clock::now());
+            platform_.openAudio();  // the first frame did not wait for the sound device
+        }
         platform_.mixer().decodePending(kDecodeBudgetSeconds);
+        platform_.finishDecodedImages(kPictureBudgetSeconds);
         const double work = std::chrono::duration<double>(Clock::now() - start).count();
         platform_.noteFrameTime(work);
         if (stats_.isOpen())
@@ -214,25 +220,36 @@ int runSession(const Options& given) {
     config.height = options.height;
     config.offscreen = options.offscreen;
     config.silentAudio = options.offscreen;
+    config.deferAudio = true;
+    config.openOutputLater = true;
     engine::sdl::SdlPlatform platform(config);
-    if (!platform.ok()) {
+    if (!platform.started()) {
         say(platform.error());
         return kNoWindow;
     }
     engine::setPlatform(&platform);
     engine::AudioEngine::instance().setBackend(&platform.audio());
     engine::Settings::instance().setPath(prepareSettingsPath(options));
+    auto uninstall = [&] {
+        // Textures go back to the renderer before it closes; the sound device is left to the exit.
+        platform.leaveAudioUntilExit();
+        engine::Director::instance().reset();
+        engine::AudioEngine::instance().setBackend(nullptr);
+        engine::setPlatform(nullptr);
+    };
 
+    // The title page is built, and its pictures start decoding, while the window is made.
     startGame(options.width, options.height);
+    if (!platform.openOutput()) {
+        say(platform.error());
+        uninstall();
+        return kNoWindow;
+    }
     if (options.level > 0) openLevel(options.level);
     if (options.stats) engine::Director::instance().setDisplayStats(true);
 
     int status = FrameLoop(options, platform, std::move(replay)).run();
-
-    // Textures go back to the renderer before it closes.
-    engine::Director::instance().reset();
-    engine::AudioEngine::instance().setBackend(nullptr);
-    engine::setPlatform(nullptr);
+    uninstall();
     return status;
 }
 

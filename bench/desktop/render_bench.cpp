@@ -77,7 +77,7 @@ void BM_FortySprites_EngineVersusRawSdl(benchmark::State& state) {
         scene->addChild(sprite);
     }
     SDL_Renderer* renderer = platform.renderer();
-    SDL_Texture* texture = static_cast<SDL_Texture*>(engine::TextureCache::instance().get("photo.png")->handle());
+    SDL_Texture* texture = platform.textureOf(*engine::TextureCache::instance().get("photo.png"));
     auto rawFrame = [&] {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);

@@ -115,4 +115,44 @@ TEST_F(MixerAudioTest, EffectsPlayTogetherAreCachedAndStopAllAtOnce) {
     EXPECT_EQ(a.playingEffects(), 0);
 }
 
+// The desktop opens the device after the first frame: what the game asked for meanwhile holds.
+TEST_F(MixerAudioTest, MusicAskedForBeforeTheDeviceOpensStartsAsAskedWhenItOpens) {
+    audio_.reset();
+    engine::sdl::MixerAudio later(true, /*openLater=*/true);
+    EXPECT_FALSE(later.isOpen());
+    later.playMusic("track.mp3", true);
+    EXPECT_TRUE(later.isMusicPlaying());
+    later.pauseMusic();
+    EXPECT_FALSE(later.isMusicPlaying());
+    EXPECT_EQ(later.playEffect("tone.mp3", false), 0u);  // nothing is heard yet
+    later.open();
+    ASSERT_TRUE(later.isOpen());
+    EXPECT_FALSE(later.isMusicPlaying());  // still paused, as asked
+    later.resumeMusic();
+    EXPECT_TRUE(later.isMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, TheEffectCacheLetsGoOfTheEffectsUsedLongestAgoBeyondItsBudget) {
+    auto& a = *audio_;
+    a.playEffect("tone.mp3", false);
+    a.stopAllEffects();
+    const std::size_t one = a.cachedBytes();
+    ASSERT_GT(one, 0u);
+    a.setCacheBudget(one + one / 2);  // room for one and a half
+    a.playEffect("tone.ogg", false);   // the mp3 is not playing: it goes
+    EXPECT_EQ(a.cachedEffects(), 1u);
+    EXPECT_LE(a.cachedBytes(), one + one / 2);
+    // One that is playing stays, over the budget, until it is done.
+    a.playEffect("tone.mp3", true);
+    EXPECT_EQ(a.cachedEffects(), 2u);  // the ogg is still playing
+    a.stopAllEffects();
+    a.playEffect("tone.ogg", false);  // used now: the mp3 is the one used longest ago
+    EXPECT_EQ(a.cachedEffects(), 2u);
+    a.stopAllEffects();
+    a.preloadEffect("track.mp3");  // alone over the budget: kept, the others go
+    a.decodePending(10);
+    EXPECT_EQ(a.cachedEffects(), 1u);
+    EXPECT_NE(a.playEffect("tone.mp3", false), 0u);  // an effect let go of is decoded again
+}
+
 }  // namespace

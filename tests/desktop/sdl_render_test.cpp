@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/atlas_cache.h"
@@ -229,6 +230,39 @@ TEST_F(SdlRender, AMissingPictureDrawsNothingAndTheRestStillDraws) {
     draw();
     EXPECT_TRUE(near(at(200, 100), 0, 255, 0));
     EXPECT_EQ(platform_->picturesDrawn(), 1);
+}
+
+// A file whose header reads but whose pixels do not: its size is known at once (the page lays
+// out with it), it draws nothing once decoding fails, and the rest of the frame draws.
+TEST_F(SdlRender, APictureThatFailsToDecodeDrawsNothingAndTheRestStillDraws) {
+    std::string whole;
+    {
+        std::ifstream in(dir_ + "/redblue.png", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(dir_ + "/cut.png", std::ios::binary) << whole.substr(0, 40);  // header, then nothing
+    auto* cut = sprite("cut.png", 100, 100);
+    EXPECT_EQ(cut->contentSize().width, 40);
+    sprite("green.png", 200, 100);
+    draw();
+    EXPECT_TRUE(near(at(100, 100), 0, 0, 0));
+    EXPECT_TRUE(near(at(200, 100), 0, 255, 0));
+    EXPECT_EQ(platform_->picturesDrawn(), 1);
+}
+
+// Pictures are asked for before they are needed: textures are made of the decoded ones after a
+// frame, so the frame that first shows them has nothing left to wait for.
+TEST_F(SdlRender, PicturesDecodedAheadAreMadeIntoTexturesBetweenFrames) {
+    auto ahead = engine::TextureCache::instance().get("redblue.png");
+    ASSERT_EQ(ahead->width(), 40);
+    for (int i = 0; i < 200 && platform_->unfinishedImages() > 0; ++i) {
+        platform_->finishDecodedImages(1.0);
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(platform_->unfinishedImages(), 0u);
+    sprite("redblue.png", 100, 100);
+    draw();
+    EXPECT_TRUE(near(at(81, 91), 255, 0, 0));
 }
 
 }  // namespace

@@ -48,17 +48,31 @@ bool soundDeviceLikely(std::string& why) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(bool silent) {
+MixerAudio::MixerAudio(bool silent, bool openLater) : silent_(silent), openPending_(true) {
+    if (!openLater) open();
+}
+
+void MixerAudio::open() {
+    if (!openPending_) return;
+    openPending_ = false;
     std::string why;
     const char* chosen = std::getenv("SDL_AUDIODRIVER");
-    bool tryDevice = !silent && (chosen || soundDeviceLikely(why));
-    if (tryDevice && openDevice(nullptr, why)) return;
-    std::string reason = silent ? "offscreen run" : "no audio device (" + why + ")";
-    if (openDevice("dummy", why)) {
-        logErrorOnce("audio", reason + ": using SDL's dummy audio driver, nothing is heard");
-        return;
+    bool tryDevice = !silent_ && (chosen || soundDeviceLikely(why));
+    if (!(tryDevice && openDevice(nullptr, why))) {
+        std::string reason = silent_ ? "offscreen run" : "no audio device (" + why + ")";
+        if (openDevice("dummy", why))
+            logErrorOnce("audio", reason + ": using SDL's dummy audio driver, nothing is heard");
+        else
+            logErrorOnce("audio", "cannot open even SDL's dummy audio driver (" + why + "): the game runs without audio");
     }
-    logErrorOnce("audio", "cannot open even SDL's dummy audio driver (" + why + "): the game runs without audio");
+    if (open_ && musicWanted_) startMusic();
+}
+
+void MixerAudio::leaveOpenUntilExit() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    leftOpen_ = true;
 }
 
 bool MixerAudio::openDevice(const char* driver, std::string& why) {
@@ -82,11 +96,11 @@ bool MixerAudio::openDevice(const char* driver, std::string& why) {
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_) return;
+    if (!open_ || leftOpen_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [path, chunk] : effects_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [path, cached] : effects_)
+        if (cached.chunk) Mix_FreeChunk(cached.chunk);
     if (music_) Mix_FreeMusic(music_);
     Mix_CloseAudio();
     Mix_Quit();
@@ -94,34 +108,52 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {
-    if (!open_) return;
-    Mix_HaltMusic();
-    if (!music_ || musicPath_ != path) {
-        if (music_) Mix_FreeMusic(music_);
-        musicPath_ = path;
-        std::string file = locate(path);
+    if (open_) Mix_HaltMusic();
+    if (music_ && musicPath_ != path) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    musicPath_ = path;
+    musicWanted_ = true;
+    musicLoops_ = loop;
+    musicPaused_ = false;
+    if (open_) startMusic();
+}
+
+void MixerAudio::startMusic() {
+    if (!music_) {
+        std::string file = locate(musicPath_);
         music_ = Mix_LoadMUS(file.c_str());
         if (!music_) {
-            logErrorOnce("audio", "cannot play the music " + path + ": " + whyNot(file));
+            logErrorOnce("audio", "cannot play the music " + musicPath_ + ": " + whyNot(file));
             return;
         }
     }
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        logErrorOnce("audio", "cannot play the music " + path + ": " + Mix_GetError());
+    if (Mix_PlayMusic(music_, musicLoops_ ? -1 : 1) != 0) {
+        logErrorOnce("audio", "cannot play the music " + musicPath_ + ": " + Mix_GetError());
         return;
     }
-    Mix_ResumeMusic();  // a track paused before must not stay paused once restarted
+    if (musicPaused_)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();  // a track paused before must not stay paused once restarted
 }
 
 void MixerAudio::pauseMusic() {
     if (open_) Mix_PauseMusic();
+    if (musicWanted_) musicPaused_ = true;
 }
 
 void MixerAudio::resumeMusic() {
-    if (open_ && Mix_PlayingMusic()) Mix_ResumeMusic();
+    if (open_) {
+        if (Mix_PlayingMusic()) Mix_ResumeMusic();
+    }
+    if (musicWanted_) musicPaused_ = false;
 }
 
 void MixerAudio::stopMusic(bool release) {
+    musicWanted_ = false;
+    musicPaused_ = false;
     if (!open_) return;
     Mix_HaltMusic();
     if (release && music_) {
@@ -131,27 +163,62 @@ void MixerAudio::stopMusic(bool release) {
     }
 }
 
-bool MixerAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool MixerAudio::isMusicPlaying() const {
+    if (openPending_) return musicWanted_ && !musicPaused_;
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+bool MixerAudio::isPlaying(const Mix_Chunk* chunk) const {
+    const int channels = Mix_AllocateChannels(-1);
+    for (int c = 0; c < channels; ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    return false;
+}
+
+// Lets go of the effects used longest ago, never `keep` (just loaded) nor one that is playing.
+void MixerAudio::keepWithinBudget(const std::string& keep) {
+    for (auto it = uses_.begin(); cachedBytes_ > budget_ && it != uses_.end();) {
+        auto found = effects_.find(*it);
+        Mix_Chunk* chunk = found->second.chunk;
+        if (*it == keep || !chunk || isPlaying(chunk)) {
+            ++it;
+            continue;
+        }
+        cachedBytes_ -= chunk->alen;
+        Mix_FreeChunk(chunk);
+        effects_.erase(found);
+        it = uses_.erase(it);
+    }
+}
 
 Mix_Chunk* MixerAudio::effect(const std::string& path) {
     std::string file = locate(path);
     auto it = effects_.find(file);
-    if (it != effects_.end()) return it->second;
+    if (it != effects_.end()) {
+        uses_.splice(uses_.end(), uses_, it->second.use);
+        return it->second.chunk;
+    }
     pending_.erase(std::remove(pending_.begin(), pending_.end(), file), pending_.end());
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) logErrorOnce("audio", "cannot load the effect " + path + ": " + whyNot(file));
-    effects_[file] = chunk;  // a failure is remembered too: the file is not read again
+    // A failure is remembered too: the file is not read again.
+    effects_[file] = {chunk, uses_.insert(uses_.end(), file)};
+    if (chunk) {
+        cachedBytes_ += chunk->alen;
+        keepWithinBudget(file);
+    }
     return chunk;
 }
 
 void MixerAudio::preloadEffect(const std::string& path) {
-    if (!open_) return;
+    if (!open_ && !openPending_) return;
     std::string file = locate(path);
     if (effects_.count(file) || std::find(pending_.begin(), pending_.end(), file) != pending_.end()) return;
     pending_.push_back(file);
 }
 
 void MixerAudio::decodePending(double budgetSeconds) {
+    if (!open_) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     while (!pending_.empty()) {

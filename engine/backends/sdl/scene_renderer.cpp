@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sdl_image.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -26,7 +28,7 @@ void setAlpha(SDL_Texture* texture, std::uint8_t alpha) {
 // SDL draws a rectangle turned about its centre: split the item's transform into a centre, a
 // size, an angle and a vertical flip (a skew, which the game never makes, is dropped).
 bool drawItem(SDL_Renderer* renderer, const DrawItem& item, int outputHeight) {
-    auto* texture = static_cast<SDL_Texture*>(item.texture->handle());
+    SDL_Texture* texture = static_cast<SdlImage*>(item.texture->handle())->texture(renderer);
     if (!texture) return false;
     const Affine& t = item.transform;
     const float w = item.size.width, h = item.size.height;

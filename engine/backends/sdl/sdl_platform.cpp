@@ -3,16 +3,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "scene_renderer.h"
+#include "sdl_image.h"
 
 namespace engine::sdl {
 
-SdlPlatform::SdlPlatform(const PlatformConfig& config) {
+SdlPlatform::SdlPlatform(const PlatformConfig& config)
+    : config_(config),
+      decoder_(std::make_unique<ImageDecoder>(config.decodeThreads > 0 ? config.decodeThreads
+                                                                         : ImageDecoder::defaultThreads())) {
     // The plain framebuffer path starts in a few milliseconds; the accelerated one loads a GL
     // stack first. The software renderer is what the offscreen surface uses too.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -24,22 +30,36 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (config.offscreen ? 0 : SDL_INIT_VIDEO);
-    if (SDL_Init(systems) != 0) {
-        error_ = std::string(config.offscreen ? "cannot start SDL: " : "cannot open a window: ") + SDL_GetError();
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
     }
     sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG);
-    // Without a display SDL falls back on drivers that show nothing; a window nobody sees is no
-    // window (unless someone asked for that driver by name).
-    const char* driver = config.offscreen ? nullptr : SDL_GetCurrentVideoDriver();
-    if (driver && !SDL_getenv("SDL_VIDEODRIVER") &&
-        (std::string(driver) == "offscreen" || std::string(driver) == "dummy" || std::string(driver) == "evdev")) {
-        error_ = "cannot open a window: no display (SDL found only its '" + std::string(driver) + "' video driver)";
-        return;
-    }
+    audio_ = std::make_unique<MixerAudio>(config.silentAudio, config.deferAudio);
+    if (!config.openOutputLater) openOutput();
+}
 
+bool SdlPlatform::openOutput() {
+    if (renderer_) return true;
+    if (!sdlStarted_) return false;
+    const PlatformConfig& config = config_;
+    if (!config.offscreen) {
+        // The game takes no typed text: X's input method need not read the locale's compose
+        // table, which is about 10 ms of opening the window (unless someone named a table).
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error_ = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        // Without a display SDL falls back on drivers that show nothing; a window nobody sees is
+        // no window (unless someone asked for that driver by name).
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+            error_ = "cannot open a window: no display (SDL found only its '" + driver + "' video driver)";
+            return false;
+        }
+    }
     if (config.offscreen) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -52,47 +72,66 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config) {
     if (!renderer_) {
         error_ = std::string(config.offscreen ? "cannot make the offscreen surface: " : "cannot open a window: ") +
                  SDL_GetError();
-        return;
+        return false;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    audio_ = std::make_unique<MixerAudio>(config.silentAudio);
+    return true;
 }
 
 SdlPlatform::~SdlPlatform() {
+    const bool audioLeftOpen = audio_ && audio_->leftOpenUntilExit();
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) {
         IMG_Quit();
-        SDL_Quit();
+        if (audioLeftOpen)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);  // quitting audio would wait
+        else
+            SDL_Quit();
     }
 }
 
 bool SdlPlatform::loadImage(const std::string& path, int& width, int& height, void*& handle) {
-    if (!renderer_) return false;
-    SDL_Surface* image = IMG_Load(path.c_str());
-    if (!image) {
-        // A missing file is reported by the texture cache; say why a present one did not decode.
+    if (!readImageSize(path, width, height)) {
+        // A missing file is reported by the texture cache; say why a present one is unreadable.
         std::error_code ec;
-        if (std::filesystem::exists(path, ec)) logErrorOnce("image", "cannot decode " + path + ": " + IMG_GetError());
+        if (std::filesystem::exists(path, ec)) logErrorOnce("image", "cannot decode " + path + ": not a readable PNG");
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image);
-    width = image->w;
-    height = image->h;
-    SDL_FreeSurface(image);
-    if (!texture) {
-        logErrorOnce("image", "cannot make a texture of " + path + ": " + SDL_GetError());
-        return false;
-    }
-    handle = texture;
+    auto* image = new SdlImage(*decoder_, path);
+    unfinished_.push_back(image);
+    handle = image;
     return true;
 }
 
 void SdlPlatform::releaseImage(void* handle) {
-    if (handle && renderer_) SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+    auto* image = static_cast<SdlImage*>(handle);
+    unfinished_.erase(std::remove(unfinished_.begin(), unfinished_.end(), image), unfinished_.end());
+    delete image;
+}
+
+SDL_Texture* SdlPlatform::textureOf(const Texture& texture) {
+    auto* image = static_cast<SdlImage*>(texture.handle());
+    return image ? image->texture(renderer_) : nullptr;
+}
+
+void SdlPlatform::finishDecodedImages(double budgetSeconds) {
+    if (!renderer_ || unfinished_.empty()) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    std::size_t kept = 0;
+    bool inBudget = true;
+    for (SdlImage* image : unfinished_) {
+        if (inBudget && image->finishIfDecoded(renderer_)) {
+            inBudget = (SDL_GetPerformanceCounter() - start) / frequency < budgetSeconds;
+            continue;
+        }
+        unfinished_[kept++] = image;
+    }
+    unfinished_.resize(kept);
 }
 
 Size SdlPlatform::outputSize() const {

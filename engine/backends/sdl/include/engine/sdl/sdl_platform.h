@@ -7,6 +7,7 @@
 
 #include "engine/platform.h"
 #include "engine/draw_list.h"
+#include "engine/sdl/image_decoder.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/stats_overlay.h"
 #include "engine/types.h"
@@ -14,17 +15,27 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine::sdl {
+
+class SdlImage;
 
 struct PlatformConfig {
     int width = 800;
     int height = 480;
+    /// Threads that decode pictures (0: up to four, never more than the machine has cores).
+    int decodeThreads = 0;
     /// Draw into a memory surface: no window, no display needed.
     bool offscreen = false;
     bool resizable = true;
     /// Use SDL's dummy audio driver whatever devices exist (offscreen runs faster than real time).
     bool silentAudio = false;
+    /// Open the audio device only at openAudio() (the first frame need not wait for it).
+    bool deferAudio = false;
+    /// Open the window (or offscreen surface) only at openOutput(): pictures can be asked for,
+    /// and decode, while the window is being made.
+    bool openOutputLater = false;
     std::string title = "Picture Puzzles";
 };
 
@@ -35,18 +46,25 @@ struct Rgba {
 
 class SdlPlatform : public Platform {
 public:
-    /// Opens the window or the offscreen surface, and the audio. On failure ok() is false and
-    /// error() says why; the object must then not be installed.
+    /// Starts SDL and the picture decoder, makes the audio, and opens the window or the offscreen
+    /// surface (unless the configuration leaves that to openOutput). On failure ok() is false and
+    /// error() says why; the object must not be installed unless started() is true.
     explicit SdlPlatform(const PlatformConfig& config);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
+    /// The output is open: frames can be drawn.
     bool ok() const { return renderer_ != nullptr; }
+    /// SDL and the decoder run: pictures and sounds can be asked for, the output may follow.
+    bool started() const { return sdlStarted_; }
+    /// Opens the window or the offscreen surface (once); false with error() set on failure.
+    bool openOutput();
     const std::string& error() const { return error_; }
     bool isOffscreen() const { return window_ == nullptr; }
 
-    // Platform
+    // Platform. loadImage reads only the picture's size and queues its pixels on the decoder;
+    // the texture is made when it is first drawn, or earlier by finishDecodedImages.
     bool loadImage(const std::string& path, int& width, int& height, void*& handle) override;
     void releaseImage(void* handle) override;
     AudioBackend& audio() override { return *audio_; }
@@ -66,15 +84,33 @@ public:
     Rgba readPixel(int x, int y) const;
     /// Pictures drawn in the last frame (invisible, transparent and off-screen ones are skipped).
     int picturesDrawn() const { return picturesDrawn_; }
+    /// Makes textures of the pictures whose pixels are decoded, for up to about `budgetSeconds`
+    /// (none waits for its decoder); the frame loop calls it after each frame, so pictures asked
+    /// for ahead of time are ready when they are first drawn.
+    void finishDecodedImages(double budgetSeconds);
+    /// Pictures loaded whose textures are not made yet.
+    std::size_t unfinishedImages() const { return unfinished_.size(); }
+    /// The texture of a loaded picture (made now if need be); null when it has none.
+    SDL_Texture* textureOf(const Texture& texture);
+    ImageDecoder& decoder() { return *decoder_; }
+
     /// Tells the statistics overlay how long the last frame's work took.
     void noteFrameTime(double seconds) { stats_.noteFrame(seconds); }
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     MixerAudio& mixer() { return *audio_; }
+    /// Opens the audio device when the configuration left it for later.
+    void openAudio() { audio_->open(); }
+    /// Stops every sound and leaves the audio device to the process's exit, so that shutting
+    /// down does not wait for SDL's audio thread (for a program that is about to end).
+    void leaveAudioUntilExit() { audio_->leaveOpenUntilExit(); }
 
 private:
+    PlatformConfig config_;
     std::string error_;
+    std::unique_ptr<ImageDecoder> decoder_;
+    std::vector<SdlImage*> unfinished_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
