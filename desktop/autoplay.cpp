@@ -1,5 +1,6 @@
 #include "autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "core/globals.h"
 #include "engine/director.h"
+#include "engine/menu.h"
 #include "game_entry.h"
+#include "pages/level_select.h"
 #include "solver.h"
 
 namespace desktop {
@@ -18,7 +21,8 @@ namespace {
 // every wait runs real frames.
 class LoopPlayer : public solver::Player {
 public:
-    explicit LoopPlayer(FrameDriver& loop) : loop_(loop) {}
+    LoopPlayer(FrameDriver& loop, const Pace& pace) : loop_(loop), pace_(pace) {}
+    const Pace& pace() const { return pace_; }
 
     bool running() const { return running_; }
 
@@ -27,14 +31,16 @@ public:
     }
 
     void tap(engine::Vec2 pixel) override {
+        look();
         touch(engine::InputEvent::Type::TouchDown, pixel);
         touch(engine::InputEvent::Type::TouchUp, pixel);
     }
 
     void drag(engine::Vec2 from, engine::Vec2 to) override {
-        constexpr int kSteps = 8;
+        look();
+        const int steps = std::max(1, pace_.dragSteps);
         touch(engine::InputEvent::Type::TouchDown, from);
-        for (int i = 1; i <= kSteps; ++i) touch(engine::InputEvent::Type::TouchMove, from + (to - from) * (float(i) / kSteps));
+        for (int i = 1; i <= steps; ++i) touch(engine::InputEvent::Type::TouchMove, from + (to - from) * (float(i) / steps));
         touch(engine::InputEvent::Type::TouchUp, to);
     }
 
@@ -51,6 +57,10 @@ public:
     }
 
 private:
+    void look() {
+        if (pace_.beforeTouch > 0) wait(pace_.beforeTouch);
+    }
+
     // Touches are in view pixels (origin top-left); the solver speaks world pixels (y up).
     void touch(engine::InputEvent::Type type, engine::Vec2 pixel) {
         engine::InputEvent e;
@@ -61,18 +71,29 @@ private:
     }
 
     FrameDriver& loop_;
+    const Pace pace_;
     bool running_ = true;
 };
 
 bool onShow(int level) { return Page_status == 3 && currentLevel == level; }
 
-// Opens level n from the level select, as its button does (a level on show is left first).
+// Opens level n from the level select (a level on show is left first): by tapping its button
+// where the page on show has it, or as its button does.
 void enter(LoopPlayer& p, int n) {
     if (Page_status == 3) p.back();
-    if (Page_status == 2) p.wait(1.0);  // a page greeting may be playing
+    if (Page_status == 2) p.wait(p.pace().onPage);  // a page greeting may be playing
     if (!p.running() || Page_status != 2) return;
-    openLevel(n);
-    p.frames(1);
+    engine::ImageButton* button = *levelButtonSlot[(n - 1) / 20][(n - 1) % 20];
+    const engine::Size window = engine::Director::instance().windowSize();
+    const engine::Rect screen{0, 0, window.width, window.height};
+    if (p.pace().byButtons && button && screen.contains(solver::tapPoint(button))) {
+        p.tap(solver::tapPoint(button));
+        p.frames(1);
+    }
+    if (Page_status == 2) {
+        openLevel(n);
+        p.frames(1);
+    }
 }
 
 std::string list(const std::vector<int>& levels) {
@@ -83,8 +104,17 @@ std::string list(const std::vector<int>& levels) {
 
 }  // namespace
 
-void autoplay(FrameDriver& loop) {
-    LoopPlayer p(loop);
+Pace childPace() {
+    Pace pace;
+    pace.beforeTouch = 0.9;
+    pace.dragSteps = 45;
+    pace.onPage = 2.5;
+    pace.byButtons = true;
+    return pace;
+}
+
+void autoplay(FrameDriver& loop, const Pace& pace) {
+    LoopPlayer p(loop, pace);
     p.wait(0.5);
     p.tap({400 * w1, 160 * h1});  // the title page's start button
     p.wait(0.5);
@@ -104,7 +134,7 @@ void autoplay(FrameDriver& loop) {
             if (!solver::solveAndPass(p)) break;
         (onShow(n) ? failed : played).push_back(n);
     }
-    p.wait(1.0);
+    p.wait(pace.onPage);
     std::printf("picture-puzzles: autoplay played levels %s\n", list(played).c_str());
     if (!failed.empty()) std::printf("picture-puzzles: autoplay could not pass levels %s\n", list(failed).c_str());
     if (!unknown.empty()) std::printf("picture-puzzles: autoplay has no solution for levels %s\n", list(unknown).c_str());

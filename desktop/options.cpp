@@ -51,6 +51,9 @@ const char* usage() {
            "                        pictures drawn, what is on show, resident and peak memory (KiB)\n"
            "  --autoplay            let the solver play every level it knows, from the title page (it\n"
            "                        passes levels, so the progress in the settings file moves on)\n"
+           "  --demo                the whole game played at a child's pace, from the title page to the\n"
+           "                        end, with sound; on a fresh settings file of its own unless\n"
+           "                        --settings is given, so nobody's progress changes\n"
            "  --level N             open level N (1-60) at start, as its level-select button does;\n"
            "                        it unlocks nothing and leaves the stored progress as it is\n"
            "  --help                this text\n";
@@ -127,6 +130,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             if (!value(options.statsFile)) return false;
         } else if (flag == "--autoplay") {
             options.autoplay = true;
+        } else if (flag == "--demo") {
+            options.autoplay = true;
+            options.demo = true;
         } else {
             error = "unknown option '" + flag + "' (see --help)";
             return false;

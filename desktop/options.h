@@ -25,6 +25,7 @@ struct Options {
     bool stats = false;
     std::string statsFile;  // one line per frame, when set
     bool autoplay = false;
+    bool demo = false;  // autoplay at a child's pace
     long frames = 0;  // stop after this many frames (0: no limit)
     int level = 0;    // open this level at start, as its level-select button does (0: the title page)
     bool help = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -34,6 +35,23 @@ constexpr double kPictureBudgetSeconds = 0.003;
 
 void say(const std::string& message) { std::fprintf(stderr, "picture-puzzles: %s\n", message.c_str()); }
 
+// The demo plays from a fresh install and passes every level: unless told otherwise, it keeps its
+// progress in a file of its own, removed at the end, and leaves the child's as it is.
+struct DemoSettings {
+    std::string path;
+    ~DemoSettings() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+    }
+};
+
+std::string demoSettingsPath() {
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "picture-puzzles-demo-XXXXXX").string();
+    if (ec || !mkdtemp(folder.data())) return {};
+    return folder + "/settings.txt";
+}
+
 std::string prepareSettingsPath(const Options& options) {
     std::string path = options.settings.empty() ? defaultSettingsPath() : options.settings;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -61,7 +79,7 @@ public:
 
     int run() {
         if (options_.autoplay) {
-            autoplay(*this);
+            autoplay(*this, options_.demo ? childPace() : Pace{});
             if (options_.stay)
                 while (frame()) {
                 }
@@ -229,6 +247,15 @@ int runSession(const Options& given) {
     }
     engine::setPlatform(&platform);
     engine::AudioEngine::instance().setBackend(&platform.audio());
+    DemoSettings demoSettings;
+    if (options.demo && options.settings.empty()) {
+        demoSettings.path = demoSettingsPath();
+        if (demoSettings.path.empty()) {
+            say("cannot make a settings file for the demo; it would change your progress, so it does not start");
+            return 1;
+        }
+        options.settings = demoSettings.path;
+    }
     engine::Settings::instance().setPath(prepareSettingsPath(options));
     auto uninstall = [&] {
         // Textures go back to the renderer before it closes; the sound device is left to the exit.

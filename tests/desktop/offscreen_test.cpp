@@ -78,3 +78,20 @@ TEST_F(Offscreen, ABrokenReplayFileStopsTheProgramWithTheLineAtFault) {
 }
 
 }  // namespace
+
+// The demo passes level after level: on its own it keeps that progress in a file of its own and
+// leaves the child's settings file as it was, and plays a level from the title page by its button.
+TEST_F(Offscreen, TheDemoPlaysOnAFileOfItsOwnAndLeavesTheChildsProgress) {
+    const std::string home = dir_ + "/home";
+    const std::string childs = home + "/.local/share/picture-puzzles/settings.txt";
+    std::filesystem::create_directories(std::filesystem::path(childs).parent_path());
+    { std::ofstream(childs) << "pp-settings 1\ni 7 Level\nend 1\n"; }
+    const std::string before = probe::readFile(childs);
+    probe::Process program({PP_DESKTOP_PROGRAM, "--offscreen", "--resources", PP_RESOURCES_DIR, "--demo", "--frames",
+                            "1500"},
+                           {"HOME=" + home, "XDG_DATA_HOME="}, dir_ + "/log.txt");
+    ASSERT_EQ(program.wait(120), 0) << probe::readFile(dir_ + "/log.txt");
+    log_ = probe::readFile(dir_ + "/log.txt");
+    EXPECT_NE(log_.find("autoplay played levels 1"), std::string::npos) << log_;
+    EXPECT_EQ(probe::readFile(childs), before);
+}
