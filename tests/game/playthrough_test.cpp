@@ -38,7 +38,7 @@ void greetedOnPage(GameDriver& d, int page, const char* shownKey) {
 
 }  // namespace
 
-TEST(Playthrough, FreshInstallPlaysPageOneAndIsGreetedOnPageTwo) {
+TEST(Playthrough, FreshInstallPlaysPagesOneAndTwoAndIsGreetedOnEachNewPage) {
     GameDriver d;
     d.bootToLevelSelect();
     ASSERT_EQ(Page_status, 2);
@@ -46,4 +46,9 @@ TEST(Playthrough, FreshInstallPlaysPageOneAndIsGreetedOnPageTwo) {
     playOn(d, 1, 20);
     EXPECT_EQ(d.storedInt("Level"), 21);
     greetedOnPage(d, 2, "Set1");
+
+    d.tapNode(LS_PAGE_2_Level_1);
+    playOn(d, 21, 40);
+    EXPECT_EQ(d.storedInt("Level"), 41);
+    greetedOnPage(d, 3, "Set2");
 }
