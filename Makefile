@@ -2,7 +2,7 @@
 # Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build test play asan-test fuzz bench screenshots plot web serve-web clean
+.PHONY: all setup configure build test play asan-test fuzz bench screenshots plot web serve-web web-test clean
 
 all: build
 
@@ -55,6 +55,10 @@ web: build
 
 serve-web: web
 	@node web/serve.mjs build/web $(or $(PORT),8080)
+
+# The browser tests (Chromium from Debian, playwright-core from npm) on the web build.
+web-test: web
+	@scripts/web-test
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/native_init.h"
+#include "core/globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/settings.h"
@@ -219,3 +220,8 @@ int main() {
 
 // The browser's back gesture (the page's script turns it into this call).
 extern "C" EMSCRIPTEN_KEEPALIVE void pp_back_key() { queue(engine::InputEvent::Type::BackKey); }
+
+// Which page the game shows (1 title, 2 level select, 3 a level) and the level: for the page's
+// diagnostics and the browser tests, which read them without touching the page.
+extern "C" EMSCRIPTEN_KEEPALIVE int pp_page_status() { return Page_status; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pp_current_level() { return currentLevel; }

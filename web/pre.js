@@ -180,7 +180,9 @@ var pp = (function () {
       effectsSounding: effects.size,
       firstFrame: shown.first,
       firstCompleteFrame: shown.complete,
-      webgl: api.webgl
+      webgl: api.webgl,
+      page: Module._pp_page_status && runtimeInitialized ? Module._pp_page_status() : 0,
+      level: Module._pp_current_level && runtimeInitialized ? Module._pp_current_level() : 0
     };
   }
 
