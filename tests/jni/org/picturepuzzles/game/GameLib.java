@@ -10,6 +10,19 @@ public final class GameLib {
     /** Runs frames of the game. */
     public static native void nativeStep(int frames);
 
+    /** A touch: action 0 down, 1 move, 2 up, 3 cancel; view pixels, origin top-left. */
+    public static native void nativeTouch(int action, int id, float x, float y);
+
+    /** The back key. */
+    public static native void nativeBackKey();
+
+    /** The activity paused (background) and resumed (foreground). */
+    public static native void nativePause();
+    public static native void nativeResume();
+
+    /** The surface changed size. */
+    public static native void nativeSurfaceChanged(int width, int height);
+
     /** A one-line picture of the running game. */
     public static native String nativeState();
 }
