@@ -4,6 +4,7 @@
 #include "core/settings_keys.h"
 #include "engine/director.h"
 #include "engine/settings.h"
+#include "engine/texture_cache.h"
 #include "framework/anim_state.h"
 #include "framework/sound.h"
 #include "pages/level_select.h"
@@ -120,4 +121,8 @@ void HelloWorld::Level_Back(engine::Node*) {
         audio.resumeBackgroundMusic();
     }
     initMenu();
+}
+
+void level::prefetchPictures(int levelNumber) {
+    engine::TextureCache::instance().prefetchNamesStartingWith("Level" + std::to_string(levelNumber) + "_");
 }

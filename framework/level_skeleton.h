@@ -46,6 +46,9 @@ engine::Sprite* beginStage(HelloWorld* layer, int levelNumber, int stage, const 
 /// by its own image. Returns that fit.
 Fit stageCover(HelloWorld* layer, const std::string& image);
 
+/// Asks for level n's pictures ("LevelN_...png") ahead of its build.
+void prefetchPictures(int levelNumber);
+
 /// The full-screen background sprite of a page or level, fitted, centred, added at z-order 0.
 engine::Sprite* addBackground(HelloWorld* layer, const std::string& image);
 

@@ -8,6 +8,7 @@
 #include "engine/settings.h"
 #include "framework/anim_state.h"
 #include "framework/frame_animation.h"
+#include "framework/level_skeleton.h"
 
 using namespace engine::actions;
 
@@ -28,6 +29,8 @@ void HelloWorld::Anim_pass() {
     const double wait = rainbow_Anim_Running ? 1.7 : 0.7;
     banner.sprite->runAction(
         sequence({frameAnimation(list, 0.05), delay(wait), callback(this, &HelloWorld::Anim_pass_finish)}));
+    // The next level's pictures decode while the banner plays, so its build finds them ready.
+    if (currentLevel >= 1 && currentLevel < 60) level::prefetchPictures(currentLevel + 1);
 }
 
 namespace {

@@ -107,6 +107,7 @@ void Director::mainLoopStep(double dt) {
     time_ += dt;
     actions_->step(dt);
     releasePending();
+    TextureCache::instance().trim();
     if (scene_)
         if (Platform* p = platform()) p->drawScene(*scene_, displayStats_);
 }

@@ -1,5 +1,8 @@
 #include "engine/texture_cache.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -44,34 +47,107 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
+namespace {
+std::size_t bytesOf(const Texture& t) { return std::size_t(t.width()) * std::size_t(t.height()) * 4; }
+// The cache's own reference is the only one: no node or atlas frame holds the texture.
+bool unused(const TexturePtr& t) { return t.use_count() == 1; }
+}  // namespace
+
 TexturePtr TextureCache::get(const std::string& name) {
     auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) {
+        it->second.asked = false;
+        return it->second.texture;
+    }
     int w = 0, h = 0;
     void* handle = nullptr;
     readImage(name, w, h, handle);
     auto tex = std::make_shared<Texture>(name, w, h, handle);
-    textures_.emplace(name, tex);
+    textures_.emplace(name, Entry{tex, pass_, false});
     return tex;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+    for (auto& [name, entry] : textures_) entry.asked = false;
+    std::error_code ec;
+    for (const std::string& name : names) {
+        auto it = textures_.find(name);
+        if (it == textures_.end()) {
+            if (!std::filesystem::is_regular_file(resourcePath(name), ec)) continue;
+            get(name);
+            it = textures_.find(name);
+        }
+        it->second.asked = true;
+    }
+}
+
+void TextureCache::prefetchNamesStartingWith(const std::string& prefix) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(resourceRoot(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(name.size() - 4, 4, ".png") == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    prefetch(names);
+}
+
+void TextureCache::trim() {
+    ++pass_;
+    std::vector<std::map<std::string, Entry>::iterator> idle;
+    std::size_t idleBytes = 0;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        Entry& e = it->second;
+        if (!unused(e.texture)) {
+            e.lastUsed = pass_;
+            e.asked = false;
+        } else if (!e.asked) {
+            idle.push_back(it);
+            idleBytes += bytesOf(*e.texture);
+        }
+    }
+    if (idleBytes <= unusedBudget_) return;
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+        if (idleBytes <= unusedBudget_) break;
+        idleBytes -= bytesOf(*it->second.texture);
+        textures_.erase(it);
+    }
 }
 
 void TextureCache::removeUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.use_count() == 1)
+        if (unused(it->second.texture))
             it = textures_.erase(it);
         else
             ++it;
     }
 }
 
+std::size_t TextureCache::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, e] : textures_) bytes += bytesOf(*e.texture);
+    return bytes;
+}
+
+std::size_t TextureCache::unusedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, e] : textures_)
+        if (unused(e.texture)) bytes += bytesOf(*e.texture);
+    return bytes;
+}
+
 void TextureCache::reloadAll() {
-    for (auto& [name, tex] : textures_) {
-        if (tex->handle() && platform()) platform()->releaseImage(tex->handle());
-        tex->reset(0, 0, nullptr);
+    for (auto& [name, entry] : textures_) {
+        Texture& tex = *entry.texture;
+        if (tex.handle() && platform()) platform()->releaseImage(tex.handle());
+        tex.reset(0, 0, nullptr);
         int w = 0, h = 0;
         void* handle = nullptr;
         readImage(name, w, h, handle);
-        tex->reset(w, h, handle);
+        tex.reset(w, h, handle);
     }
 }
 

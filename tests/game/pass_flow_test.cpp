@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/level_table.h"
 #include "driver.h"
+#include "engine/texture_cache.h"
 #include "framework/anim_state.h"
 #include "pages/level_select.h"
 #include "solver/level_entry.h"
@@ -50,6 +51,21 @@ TEST(PassFlow, NextLevelOpensAtOnceWithItsPromptButNoEntryClick) {
     EXPECT_EQ(d.count(Op::PlayEffect, "Button_Effect_2.mp3"), 0);
     EXPECT_FALSE(d.musicPlaying());
     EXPECT_EQ(d.count(Op::ResumeMusic), 0);
+}
+
+// While the banner plays the next level's pictures are asked for, so its build finds them decoded.
+TEST(PassFlow, TheBannerAsksForTheNextLevelsPicturesBeforeItIsBuilt) {
+    GameDriver d;
+    enterLevel(d, 7, false, false, 7);
+    auto& cache = engine::TextureCache::instance();
+    cache.removeUnused();
+    ASSERT_FALSE(cache.contains("Level8_bg.png"));
+    const double t0 = d.now();
+    d.layer()->Anim_rainbow();
+    timeline::runTo(d, t0, 1.0);  // the banner is up, level 7 still on show
+    ASSERT_EQ(currentLevel, 7);
+    EXPECT_TRUE(cache.contains("Level8_bg.png"));
+    EXPECT_FALSE(cache.contains("Level9_bg.png"));
 }
 
 // Each kind of level: the stored progress before, the level passed, what is stored and shown after.

@@ -1,8 +1,13 @@
 #pragma once
-// Shared textures by resource name.
+// Shared textures by resource name. Textures no node uses any more are kept within a budget
+// (those used longest ago go first), so a page visited again is often still warm while memory
+// stays flat over a whole playthrough; pictures asked for ahead of time are kept until used.
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/texture.h"
 
@@ -15,8 +20,23 @@ public:
     /// Loads once and shares. A missing or unreadable file logs one clear message and returns an
     /// invalid (0 × 0) texture, never null.
     TexturePtr get(const std::string& name);
-    /// Drops every texture that no node (or atlas frame) uses any more.
+    /// Drops every texture that no node (or atlas frame) uses any more, asked-for ones too.
     void removeUnused();
+    /// Loads these pictures now, so that their decoding (on backends that decode in the
+    /// background) is done when they are first drawn; they are kept, used or not, until they are
+    /// used or the next call. Names that are not files are skipped silently.
+    void prefetch(const std::vector<std::string>& names);
+    /// prefetch() of every picture in the resource folder whose name starts with `prefix` and
+    /// ends in ".png" (a level's pictures all start with "LevelN_").
+    void prefetchNamesStartingWith(const std::string& prefix);
+    /// Lets go of unused textures beyond the budget, used longest ago first. The director calls it
+    /// once a frame, after the frame's nodes were released.
+    void trim();
+    /// Bytes of pixels (4 a pixel) that unused textures may keep (16 MiB unless set).
+    void setUnusedBudget(std::size_t bytes) { unusedBudget_ = bytes; }
+    /// Bytes of pixels of every texture held, and of those no node uses.
+    std::size_t heldBytes() const;
+    std::size_t unusedBytes() const;
     /// Reloads every loaded texture from its file (after the drawing surface was re-created).
     void reloadAll();
     /// Drops every texture (engine reset).
@@ -25,7 +45,14 @@ public:
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
 
 private:
-    std::map<std::string, TexturePtr> textures_;
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;  // trim() pass that last saw it in use
+        bool asked = false;          // prefetched and not used yet
+    };
+    std::map<std::string, Entry> textures_;
+    std::uint64_t pass_ = 0;
+    std::size_t unusedBudget_ = std::size_t(16) << 20;
 };
 
 /// The folder resource names are looked up in ("resources" by default).
