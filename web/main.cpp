@@ -156,7 +156,10 @@ EM_BOOL frame(double now, void*) {
     if (elapsed < interval * 0.8) return EM_TRUE;
     lastFrame = now;
     if (elapsed > 0.1) elapsed = interval;  // after a stall, go on rather than jump ahead
+    const double start = emscripten_get_now();
     director.mainLoopStep(elapsed);
+    // The main thread's share of a frame (game, draw list, GL calls), for the page's diagnostics.
+    EM_ASM({ pp.noteFrame($0); }, emscripten_get_now() - start);
     return director.hasEnded() ? EM_FALSE : EM_TRUE;
 }
 

@@ -10,6 +10,7 @@ var pp = (function () {
   var effectsEpoch = 0;      // bumped by stopEffects: sounds still decoding then never start
   var music = { name: "", loop: true, state: "stopped", source: null, startedAt: 0, offset: 0 };
   var shown = { first: 0, complete: 0 };
+  var frames = { count: 0, ms: 0 };  // frames run and their main-thread time, since the last read
 
   function url(name) { var a = assets[name]; return a ? a.url : null; }
 
@@ -171,7 +172,9 @@ var pp = (function () {
     });
   }
 
-  // What tests and the page read (never changes anything).
+  function noteFrame(ms) { frames.count++; frames.ms += ms; }
+
+  // What tests and the page read (never changes anything but the frame tally it hands over).
   function state() {
     return {
       audio: audio ? audio.state : "none",
@@ -181,6 +184,7 @@ var pp = (function () {
       firstFrame: shown.first,
       firstCompleteFrame: shown.complete,
       webgl: api.webgl,
+      frames: frames.count, frameMs: frames.ms,
       page: Module._pp_page_status && runtimeInitialized ? Module._pp_page_status() : 0,
       level: Module._pp_current_level && runtimeInitialized ? Module._pp_current_level() : 0
     };
@@ -190,7 +194,7 @@ var pp = (function () {
   var api = {
     imageSize: imageSize, fetchImage: fetchImage, uploadImage: uploadImage, frameShown: frameShown,
     music: musicOp, preload: preload, effect: effect, stopEffects: stopEffects,
-    quit: quit, noWebGL: noWebGL, state: state, webgl: 0
+    quit: quit, noWebGL: noWebGL, state: state, noteFrame: noteFrame, webgl: 0
   };
   return api;
 })();
