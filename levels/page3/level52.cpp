@@ -1,4 +1,5 @@
-// Level 52.
+// Level 52: the snowman has lost his nose: drag the carrot onto his blinking head; the banana and
+// the pencil always go back.
 #include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
 #include "mechanics/drag_drop.h"
@@ -24,5 +25,6 @@ const drag::Registration registered{kTable};
 
 void HelloWorld::Level52() {
     Level52_pSprite = level::begin(this, 52, "Level52_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level52_pSprite), 0.9, 750, 435)});
 }

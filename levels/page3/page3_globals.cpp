@@ -151,10 +151,48 @@ Flag Level52_photo1_win = 0;
 Flag Level52_win = 0;
 
 // Level 53.
+engine::ImageButton* Level53_photo1 = nullptr;
+engine::ImageButton* Level53_photo2 = nullptr;
+engine::ImageButton* Level53_photo3 = nullptr;
+engine::ImageButton* Level53_photo4 = nullptr;
+engine::ImageButton* Level53_photo5 = nullptr;
+engine::ImageButton* Level53_photo6 = nullptr;
+engine::ImageButton* Level53_photo7 = nullptr;
+engine::ImageButton* Level53_photo8 = nullptr;
+engine::ImageButton* Level53_photo9 = nullptr;
+engine::ImageButton* Level53_photo1_1 = nullptr;
+engine::ImageButton* Level53_photo2_1 = nullptr;
+engine::ImageButton* Level53_photo3_1 = nullptr;
+engine::ImageButton* Level53_photo4_1 = nullptr;
+engine::ImageButton* Level53_photo5_1 = nullptr;
+engine::ImageButton* Level53_photo6_1 = nullptr;
+Flag Level53_Check1 = 0;
+Flag Level53_Check2 = 0;
+Flag Level53_Check3 = 0;
+Flag Level53_Check4 = 0;
+Flag Level53_Check5 = 0;
+Flag Level53_Check6 = 0;
+Flag Level53_checkwin1 = 0;
+Flag Level53_checkwin2 = 0;
+Flag Level53_checkwin3 = 0;
 
 // Level 54.
+engine::ImageButton* Level54_photo1 = nullptr;
+engine::ImageButton* Level54_photo2 = nullptr;
+engine::ImageButton* Level54_photo3 = nullptr;
+engine::ImageButton* Level54_photo4 = nullptr;
+Flag Level54_checkwin1 = 0;
+Flag Level54_checkwin2 = 0;
 
 // Level 55.
+engine::ImageButton* Level55_photo1 = nullptr;
+engine::ImageButton* Level55_photo2 = nullptr;
+engine::ImageButton* Level55_photo3 = nullptr;
+engine::ImageButton* Level55_photo4 = nullptr;
+engine::ImageButton* Level55_photo5 = nullptr;
+engine::ImageButton* Level55_photo6 = nullptr;
+Flag Level55_checkwin1 = 0;
+Flag Level55_checkwin2 = 0;
 
 // Level 56.
 engine::Sprite* Level56_photo1 = nullptr;

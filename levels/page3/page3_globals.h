@@ -80,10 +80,22 @@ extern Flag Level52_photo2_moving, Level52_photo3_moving, Level52_photo4_moving;
 extern Flag Level52_photo1_win, Level52_win;
 
 // Level 53.
+extern engine::ImageButton *Level53_photo1, *Level53_photo2, *Level53_photo3, *Level53_photo4, *Level53_photo5,
+    *Level53_photo6;
+extern engine::ImageButton *Level53_photo1_1, *Level53_photo2_1, *Level53_photo3_1, *Level53_photo4_1,
+    *Level53_photo5_1, *Level53_photo6_1;
+extern engine::ImageButton *Level53_photo7, *Level53_photo8, *Level53_photo9;
+extern Flag Level53_Check1, Level53_Check2, Level53_Check3, Level53_Check4, Level53_Check5, Level53_Check6;
+extern Flag Level53_checkwin1, Level53_checkwin2, Level53_checkwin3;
 
 // Level 54.
+extern engine::ImageButton *Level54_photo1, *Level54_photo2, *Level54_photo3, *Level54_photo4;
+extern Flag Level54_checkwin1, Level54_checkwin2;
 
 // Level 55.
+extern engine::ImageButton *Level55_photo1, *Level55_photo2, *Level55_photo3, *Level55_photo4, *Level55_photo5,
+    *Level55_photo6;
+extern Flag Level55_checkwin1, Level55_checkwin2;
 
 // Level 56.
 extern engine::Sprite *Level56_photo1, *Level56_photo2, *Level56_photo3, *Level56_photo4, *Level56_photo5;

@@ -12,22 +12,11 @@
 #include "framework/level_skeleton.h"
 #include "framework/sound.h"
 #include "levels/page2/page2_globals.h"
+#include "level_pass.h"
 #include "solver/driver_player.h"
 #include "solver/level_entry.h"
 
 namespace {
-
-using Op = engine::headless::AudioCall::Op;
-
-// The audio log since the last clear, as "play FILE" and "stop" lines.
-std::vector<std::string> heard(const GameDriver& d) {
-    std::vector<std::string> out;
-    for (const auto& call : d.audio()) {
-        if (call.op == Op::PlayEffect) out.push_back("play " + call.file);
-        if (call.op == Op::StopAllEffects) out.push_back("stop");
-    }
-    return out;
-}
 
 void tapButton(GameDriver& d, const engine::Node* button) {
     const engine::Vec2 at = solver::tapPoint(button);
@@ -36,29 +25,11 @@ void tapButton(GameDriver& d, const engine::Node* button) {
 
 class EveryLevel : public testing::TestWithParam<int> {};
 
-std::string levelName(const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); }
-
 }  // namespace
 
-TEST_P(EveryLevel, SolvesAndOpensTheNextLevel) {
-    GameDriver d;
-    const int n = GetParam();
-    enterLevel(d, n);
-    DriverPlayer player(d);
-    ASSERT_TRUE(solver::solveAndPass(player));
-    EXPECT_EQ(currentLevel, n + 1);
-    EXPECT_EQ(Page_status, 3);
-}
+TEST_P(EveryLevel, SolvesAndOpensTheNextLevel) { expectPassedBySolver(GetParam(), /*music=*/true); }
 
-TEST_P(EveryLevel, SoundOffPlaysNothingOnTheWayThrough) {
-    GameDriver d;
-    const int n = GetParam();
-    enterLevel(d, n, /*music=*/false);
-    DriverPlayer player(d);
-    ASSERT_TRUE(solver::solveAndPass(player));
-    EXPECT_EQ(currentLevel, n + 1);
-    EXPECT_TRUE(d.effectsPlayed().empty());
-}
+TEST_P(EveryLevel, SoundOffPlaysNothingOnTheWayThrough) { expectPassedBySolver(GetParam(), /*music=*/false); }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(31, 41), levelName);
 

@@ -61,10 +61,15 @@ void addPage3(Scripts& s) {
     // Level 52.
 
     // Level 53.
+    s[53] = matchAll(53, {&Level53_photo1, &Level53_photo2, &Level53_photo3, &Level53_photo4, &Level53_photo5,
+                          &Level53_photo6});
 
     // Level 54.
+    s[54] = tapAll({&Level54_photo1, &Level54_photo4});
 
     // Level 55.
+    // Each right photo hops for 1 s before its circle and the win check.
+    s[55] = tapAll({&Level55_photo3, &Level55_photo5}, 1.1);
 
     // Level 56.
 

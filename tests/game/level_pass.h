@@ -1,0 +1,43 @@
+#pragma once
+// Shared by the tests of a range of levels: what was heard, and a level played through by the
+// solver into the next one, with sound on or off.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "driver.h"
+#include "solver/driver_player.h"
+#include "solver/level_entry.h"
+
+/// The audio log since the last clear, as "play FILE" and "stop" lines.
+inline std::vector<std::string> heard(const GameDriver& d) {
+    using Op = engine::headless::AudioCall::Op;
+    std::vector<std::string> out;
+    for (const auto& call : d.audio()) {
+        if (call.op == Op::PlayEffect) out.push_back("play " + call.file);
+        if (call.op == Op::StopAllEffects) out.push_back("stop");
+    }
+    return out;
+}
+
+/// Enters level n as a child does, lets the solver play it and checks the pass built level n + 1;
+/// with sound off, that no effect was played on the way.
+inline void expectPassedBySolver(int n, bool music) {
+    GameDriver d;
+    enterLevel(d, n, music);
+    DriverPlayer player(d);
+    ASSERT_TRUE(solver::solveAndPass(player));
+    EXPECT_EQ(currentLevel, n + 1);
+    EXPECT_EQ(Page_status, 3);
+    if (!music) {
+        EXPECT_TRUE(d.effectsPlayed().empty());
+    }
+}
+
+/// "Level" and the number, for parameterised test names.
+inline std::string levelName(const testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+}
