@@ -11,8 +11,9 @@ class FrameDriver;
 /// Later calls: the drawing surface was re-created (the window was resized).
 void startGame(int width, int height);
 
-/// Opens level n (1-60) on the running game, as its level-select button does.
-void openLevel(int n);
+/// Opens level n (1-60) on the running game, as its level-select button does; for 42 and 46,
+/// `stage` 'B' or 'C' then builds that stage, as the play reaching it would.
+void openLevel(int n, char stage = 0);
 
 /// What is on show, for the stats file: "title", "select", "level12".
 std::string pageOnShow();

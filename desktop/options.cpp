@@ -55,7 +55,8 @@ const char* usage() {
            "                        end, with sound; on a fresh settings file of its own unless\n"
            "                        --settings is given, so nobody's progress changes\n"
            "  --level N             open level N (1-60) at start, as its level-select button does;\n"
-           "                        it unlocks nothing and leaves the stored progress as it is\n"
+           "                        it unlocks nothing and leaves the stored progress as it is; 42B,\n"
+           "                        42C, 46B and 46C go on to that stage\n"
            "  --help                this text\n";
 }
 
@@ -120,12 +121,21 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.stats = true;
         } else if (flag == "--level") {
             if (!value(text)) return false;
+            // A level number, or 42 and 46 with the stage: 42B, 46C.
+            std::string number = text;
+            char stage = 0;
+            if (!number.empty() && (number.back() == 'A' || number.back() == 'B' || number.back() == 'C')) {
+                stage = number.back();
+                number.pop_back();
+            }
             double n = 0;
-            if (!parseNumber(text, n) || n < 1 || n > 60 || n != std::floor(n)) {
-                error = "--level wants a level number from 1 to 60, not '" + text + "'";
+            if (!parseNumber(number, n) || n < 1 || n > 60 || n != std::floor(n) ||
+                (stage && n != 42 && n != 46)) {
+                error = "--level wants a level number from 1 to 60 (or 42A-42C, 46A-46C), not '" + text + "'";
                 return false;
             }
             options.level = int(n);
+            options.stage = stage == 'A' ? 0 : stage;
         } else if (flag == "--stats-file") {
             if (!value(options.statsFile)) return false;
         } else if (flag == "--autoplay") {

@@ -28,6 +28,7 @@ struct Options {
     bool demo = false;  // autoplay at a child's pace
     long frames = 0;  // stop after this many frames (0: no limit)
     int level = 0;    // open this level at start, as its level-select button does (0: the title page)
+    char stage = 0;   // and, for a level played in stages, go on to stage 'B' or 'C' as its play would
     bool help = false;
 };
 

@@ -272,7 +272,7 @@ int runSession(const Options& given) {
         uninstall();
         return kNoWindow;
     }
-    if (options.level > 0) openLevel(options.level);
+    if (options.level > 0) openLevel(options.level, options.stage);
     if (options.stats) engine::Director::instance().setDisplayStats(true);
 
     int status = FrameLoop(options, platform, std::move(replay)).run();

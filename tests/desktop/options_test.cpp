@@ -73,6 +73,7 @@ TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
         {{"--frames", "1.5"}, "--frames wants a whole number"},
         {{"--level", "0"}, "--level wants a level number from 1 to 60"},
         {{"--level", "61"}, "--level wants a level number from 1 to 60"},
+        {{"--level", "12B"}, "--level wants a level number from 1 to 60"},
         {{"--offscreen"}, "--offscreen needs --screenshot, --replay, --frames or --autoplay"},
         {{"--stats-file"}, "--stats-file needs a value"},
         {{"--autoplay", "--replay", "b.txt"}, "--autoplay and --replay cannot be used together"},
