@@ -1,11 +1,13 @@
-// Level 41.
+// Level 41: finish the picture on the board: four pieces in a column on the right, each with its
+// own gap. The pieces blink until the first pick-up; the finished picture covers the board at the end.
 #include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
 #include "mechanics/drag_drop.h"
 
 namespace {
 
-// Targets, then the pieces in grab order with their drop zones; the family builds and plays them.
+// The board, then the pieces in grab order with their drop zones; no targets, so nothing reacts
+// to a placed piece. The family builds and plays them.
 const drag::Member kTable = [] {
     drag::Member m = drag::start(41, &Level41_pSprite);
     m.pieces = {
@@ -31,5 +33,6 @@ const drag::Registration registered{kTable};
 
 void HelloWorld::Level41() {
     Level41_pSprite = level::begin(this, 41, "Level41_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level41_pSprite), 1.0, 50, 435)});
 }

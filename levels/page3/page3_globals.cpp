@@ -66,10 +66,41 @@ engine::Menu* Level42C_Menu = nullptr;
 Flag Level42C_photo1_win = 0;
 
 // Level 43.
+engine::ImageButton* Level43_photo1 = nullptr;
+engine::ImageButton* Level43_photo2 = nullptr;
+engine::ImageButton* Level43_photo3 = nullptr;
+engine::ImageButton* Level43_photo4 = nullptr;
+engine::ImageButton* Level43_photo5 = nullptr;
+engine::ImageButton* Level43_photo6 = nullptr;
+engine::ImageButton* Level43_photo7 = nullptr;
+engine::ImageButton* Level43_photo8 = nullptr;
+engine::ImageButton* Level43_photo1_1 = nullptr;
+engine::ImageButton* Level43_photo2_1 = nullptr;
+engine::ImageButton* Level43_photo3_1 = nullptr;
+engine::ImageButton* Level43_photo4_1 = nullptr;
+engine::ImageButton* Level43_blink1 = nullptr;
+engine::ImageButton* Level43_blink2 = nullptr;
+engine::ImageButton* Level43_blink3 = nullptr;
+engine::ImageButton* Level43_blink4 = nullptr;
+engine::Menu* Level43_Menu_1 = nullptr;
+Flag Level43_CheckColor1 = 0;
+Flag Level43_CheckColor2 = 0;
+Flag Level43_CheckColor3 = 0;
+Flag Level43_CheckColor4 = 0;
+Flag Level43_checkwin1 = 0;
+Flag Level43_checkwin2 = 0;
+Flag Level43_checkwin3 = 0;
+Flag Level43_checkwin4 = 0;
 
 // Level 44.
+engine::ImageButton* Level44_photo1 = nullptr;
+engine::ImageButton* Level44_photo2 = nullptr;
+Flag Level44_Check = 0;
 
 // Level 45.
+engine::ImageButton* Level45_photo1 = nullptr;
+engine::ImageButton* Level45_photo2 = nullptr;
+Flag Level45_Check = 0;
 
 // Level 46.
 engine::ImageButton* Level46B_photo1 = nullptr;
@@ -98,12 +129,80 @@ engine::Menu* Level46C_Menu = nullptr;
 Flag Level46C_photo1_win = 0;
 
 // Level 47.
+engine::ImageButton* Level47_photo1 = nullptr;
+engine::ImageButton* Level47_photo2 = nullptr;
+engine::ImageButton* Level47_photo3 = nullptr;
+engine::ImageButton* Level47_photo4 = nullptr;
+engine::ImageButton* Level47_photo5 = nullptr;
+engine::ImageButton* Level47_photo6 = nullptr;
+engine::ImageButton* Level47_photo7 = nullptr;
+engine::ImageButton* Level47_photo8 = nullptr;
+engine::ImageButton* Level47_photo9 = nullptr;
+engine::ImageButton* Level47_photo10 = nullptr;
+engine::ImageButton* Level47_photo11 = nullptr;
+Flag Level47_checkwin1 = 0;
+Flag Level47_checkwin2 = 0;
+Flag Level47_checkwin3 = 0;
+Flag Level47_checkwin4 = 0;
+Flag Level47_checkwin5 = 0;
+Flag Level47_checkwin6 = 0;
+Flag Level47_checkwin7 = 0;
+Flag Level47_checkwin8 = 0;
+Flag Level47_checkwin9 = 0;
+Flag Level47_checkwin10 = 0;
+Flag Level47_checkwin11 = 0;
 
 // Level 48.
+engine::ImageButton* Level48_photo1 = nullptr;
+engine::ImageButton* Level48_photo2 = nullptr;
+engine::ImageButton* Level48_photo3 = nullptr;
+Flag Level48_Check = 0;
 
 // Level 49.
+engine::ImageButton* Level49_photo1 = nullptr;
+engine::ImageButton* Level49_photo2 = nullptr;
+engine::ImageButton* Level49_photo3 = nullptr;
+engine::ImageButton* Level49_photo4 = nullptr;
+engine::ImageButton* Level49_photo5 = nullptr;
+engine::ImageButton* Level49_photo6 = nullptr;
+engine::ImageButton* Level49_photo1_1 = nullptr;
+engine::ImageButton* Level49_photo2_1 = nullptr;
+engine::ImageButton* Level49_photo3_1 = nullptr;
+engine::ImageButton* Level49_photo4_1 = nullptr;
+engine::ImageButton* Level49_photo5_1 = nullptr;
+engine::ImageButton* Level49_photo6_1 = nullptr;
+Flag Level49_Check1 = 0;
+Flag Level49_Check2 = 0;
+Flag Level49_Check3 = 0;
+Flag Level49_Check4 = 0;
+Flag Level49_Check5 = 0;
+Flag Level49_Check6 = 0;
+Flag Level49_checkwin1 = 0;
+Flag Level49_checkwin2 = 0;
+Flag Level49_checkwin3 = 0;
 
 // Level 50.
+engine::ImageButton* Level50_photo1 = nullptr;
+engine::ImageButton* Level50_photo2 = nullptr;
+engine::ImageButton* Level50_photo3 = nullptr;
+engine::ImageButton* Level50_photo4 = nullptr;
+engine::ImageButton* Level50_photo5 = nullptr;
+engine::ImageButton* Level50_photo6 = nullptr;
+engine::ImageButton* Level50_photo1_1 = nullptr;
+engine::ImageButton* Level50_photo2_1 = nullptr;
+engine::ImageButton* Level50_photo3_1 = nullptr;
+engine::ImageButton* Level50_photo4_1 = nullptr;
+engine::ImageButton* Level50_photo5_1 = nullptr;
+engine::ImageButton* Level50_photo6_1 = nullptr;
+Flag Level50_Check1 = 0;
+Flag Level50_Check2 = 0;
+Flag Level50_Check3 = 0;
+Flag Level50_Check4 = 0;
+Flag Level50_Check5 = 0;
+Flag Level50_Check6 = 0;
+Flag Level50_checkwin1 = 0;
+Flag Level50_checkwin2 = 0;
+Flag Level50_checkwin3 = 0;
 
 // Level 51.
 engine::ImageButton* Level51_photo1 = nullptr;

@@ -44,10 +44,24 @@ extern engine::Menu* Level42C_Menu;
 extern Flag Level42C_photo1_win;
 
 // Level 43.
+#include "mechanics/colour_fill.h"
+extern engine::ImageButton *Level43_photo1, *Level43_photo2, *Level43_photo3, *Level43_photo4, *Level43_photo5,
+    *Level43_photo6, *Level43_photo7, *Level43_photo8, *Level43_photo1_1, *Level43_photo2_1, *Level43_photo3_1,
+    *Level43_photo4_1, *Level43_blink1, *Level43_blink2, *Level43_blink3, *Level43_blink4;
+extern engine::Menu* Level43_Menu_1;
+extern Flag Level43_CheckColor1, Level43_CheckColor2, Level43_CheckColor3, Level43_CheckColor4, Level43_checkwin1,
+    Level43_checkwin2, Level43_checkwin3, Level43_checkwin4;
+/// The four colour buttons, and the areas of photos 5 to 8.
+extern const std::vector<colour::Swatch> Level43_palette;
+extern const std::vector<colour::Area> Level43_areas;
 
 // Level 44.
+extern engine::ImageButton *Level44_photo1, *Level44_photo2;
+extern Flag Level44_Check;
 
 // Level 45.
+extern engine::ImageButton *Level45_photo1, *Level45_photo2;
+extern Flag Level45_Check;
 
 // Level 46.
 extern engine::ImageButton *Level46B_photo1, *Level46B_photo2, *Level46B_photo3, *Level46B_photo4, *Level46B_photo5;
@@ -60,12 +74,28 @@ extern engine::Menu* Level46C_Menu;
 extern Flag Level46C_photo1_win;
 
 // Level 47.
+extern engine::ImageButton *Level47_photo1, *Level47_photo2, *Level47_photo3, *Level47_photo4, *Level47_photo5,
+    *Level47_photo6, *Level47_photo7, *Level47_photo8, *Level47_photo9, *Level47_photo10, *Level47_photo11;
+extern Flag Level47_checkwin1, Level47_checkwin2, Level47_checkwin3, Level47_checkwin4, Level47_checkwin5,
+    Level47_checkwin6, Level47_checkwin7, Level47_checkwin8, Level47_checkwin9, Level47_checkwin10, Level47_checkwin11;
 
 // Level 48.
+extern engine::ImageButton *Level48_photo1, *Level48_photo2, *Level48_photo3;
+extern Flag Level48_Check;
 
 // Level 49.
+extern engine::ImageButton *Level49_photo1, *Level49_photo2, *Level49_photo3, *Level49_photo4, *Level49_photo5,
+    *Level49_photo6, *Level49_photo1_1, *Level49_photo2_1, *Level49_photo3_1, *Level49_photo4_1, *Level49_photo5_1,
+    *Level49_photo6_1;
+extern Flag Level49_Check1, Level49_Check2, Level49_Check3, Level49_Check4, Level49_Check5, Level49_Check6,
+    Level49_checkwin1, Level49_checkwin2, Level49_checkwin3;
 
 // Level 50.
+extern engine::ImageButton *Level50_photo1, *Level50_photo2, *Level50_photo3, *Level50_photo4, *Level50_photo5,
+    *Level50_photo6, *Level50_photo1_1, *Level50_photo2_1, *Level50_photo3_1, *Level50_photo4_1, *Level50_photo5_1,
+    *Level50_photo6_1;
+extern Flag Level50_Check1, Level50_Check2, Level50_Check3, Level50_Check4, Level50_Check5, Level50_Check6,
+    Level50_checkwin1, Level50_checkwin2, Level50_checkwin3;
 
 // Level 51.
 extern engine::ImageButton *Level51_photo1, *Level51_photo2, *Level51_photo3, *Level51_photo4, *Level51_photo5, *Level51_photo6, *Level51_photo7;

@@ -36,21 +36,32 @@ void addPage3(Scripts& s) {
     s[42] = playStages(42);
 
     // Level 43.
+    s[43] = colourAll(&Level43_palette, &Level43_areas, {&Level43_photo5, &Level43_photo6, &Level43_photo7, &Level43_photo8},
+                      0.1);
 
     // Level 44.
+    s[44] = tapAll({&Level44_photo1});
 
     // Level 45.
+    s[45] = tapAll({&Level45_photo1});
 
     // Level 46.
     s[46] = playStages(46);
 
     // Level 47.
+    s[47] = tapAll({&Level47_photo1, &Level47_photo2, &Level47_photo4, &Level47_photo5, &Level47_photo6, &Level47_photo8,
+                    &Level47_photo9, &Level47_photo10, &Level47_photo11});
 
     // Level 48.
+    s[48] = tapAll({&Level48_photo3});
 
     // Level 49.
+    s[49] = matchAll(49, {&Level49_photo1, &Level49_photo2, &Level49_photo3, &Level49_photo4, &Level49_photo5,
+                          &Level49_photo6});
 
     // Level 50.
+    s[50] = matchAll(50, {&Level50_photo1, &Level50_photo2, &Level50_photo3, &Level50_photo4, &Level50_photo5,
+                          &Level50_photo6});
 
     // Level 51.
     // The stations in route order, each once the token has arrived at the one before.
