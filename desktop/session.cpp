@@ -28,8 +28,6 @@ namespace {
 
 // Exit status when no window (or offscreen surface) could be made: scripts/play then goes offscreen.
 constexpr int kNoWindow = 3;
-// Time a frame may spend decoding preloaded sounds once it is shown (a 60 Hz frame has 16.7 ms).
-constexpr double kDecodeBudgetSeconds = 0.004;
 // Time a frame may spend making textures of pictures decoded ahead (a background takes about 1 ms).
 constexpr double kPictureBudgetSeconds = 0.003;
 
@@ -106,7 +104,7 @@ public:
             firstFrameShown(Clock::now());
             platform_.openAudio();  // the first frame did not wait for the sound device
         }
-        platform_.mixer().decodePending(kDecodeBudgetSeconds);
+        platform_.mixer().collectPreloads();
         platform_.finishDecodedImages(kPictureBudgetSeconds);
         const double work = std::chrono::duration<double>(Clock::now() - start).count();
         platform_.noteFrameTime(work);

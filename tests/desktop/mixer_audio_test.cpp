@@ -69,15 +69,22 @@ TEST_F(MixerAudioTest, TheMusicChannelPlaysPausesResumesAndStops) {
     EXPECT_FALSE(a.isMusicPlaying());
 }
 
-TEST_F(MixerAudioTest, AnEffectPlayedBeforeItsPreloadIsDecodedIsDecodedOnTheSpot) {
+TEST_F(MixerAudioTest, AnEffectPlayedBeforeItsPreloadIsDecodedIsDecodedOnTheSpotOrWaitedFor) {
     audio_->preloadEffect("tone.mp3");
     audio_->preloadEffect("tone.ogg");
     EXPECT_NE(audio_->playEffect("tone.ogg", false), 0u);
     EXPECT_EQ(audio_->pendingEffects(), 1u);
     EXPECT_EQ(audio_->cachedEffects(), 1u);
-    audio_->decodePending(0);  // a zero budget still decodes one
+    audio_->finishPreloads();
     EXPECT_EQ(audio_->pendingEffects(), 0u);
     EXPECT_EQ(audio_->cachedEffects(), 2u);
+
+    // One the worker has in hand is waited for, not decoded twice.
+    audio_->preloadEffect("track.mp3");
+    audio_->collectPreloads();
+    EXPECT_NE(audio_->playEffect("track.mp3", false), 0u);
+    EXPECT_EQ(audio_->pendingEffects(), 0u);
+    EXPECT_EQ(audio_->cachedEffects(), 3u);
 }
 
 TEST_F(MixerAudioTest, AMissingTrackOrEffectPlaysNothing) {
@@ -94,7 +101,9 @@ TEST_F(MixerAudioTest, EffectsPlayTogetherAreCachedAndStopAllAtOnce) {
     a.preloadEffect(dir_ + "/tone.ogg");  // a path already joined to the folder works too
     a.preloadEffect("tone.ogg");
     EXPECT_EQ(a.pendingEffects(), 2u);  // queued once each, decoded after the frame
-    a.decodePending(10);
+    a.collectPreloads();  // the worker has one in hand
+    EXPECT_GE(a.pendingEffects(), 1u);
+    a.finishPreloads();
     EXPECT_EQ(a.pendingEffects(), 0u);
     EXPECT_EQ(a.cachedEffects(), 2u);
     unsigned first = a.playEffect("tone.mp3", false);
@@ -149,8 +158,11 @@ TEST_F(MixerAudioTest, TheEffectCacheLetsGoOfTheEffectsUsedLongestAgoBeyondItsBu
     a.playEffect("tone.ogg", false);  // used now: the mp3 is the one used longest ago
     EXPECT_EQ(a.cachedEffects(), 2u);
     a.stopAllEffects();
-    a.preloadEffect("track.mp3");  // alone over the budget: kept, the others go
-    a.decodePending(10);
+    a.preloadEffect("track.mp3");  // a full cache takes no more preloads
+    a.finishPreloads();
+    EXPECT_EQ(a.cachedEffects(), 2u);
+    a.playEffect("track.mp3", false);  // alone over the budget: kept, the others go
+    a.stopAllEffects();
     EXPECT_EQ(a.cachedEffects(), 1u);
     EXPECT_NE(a.playEffect("tone.mp3", false), 0u);  // an effect let go of is decoded again
 }

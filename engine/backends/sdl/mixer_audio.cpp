@@ -65,11 +65,40 @@ void MixerAudio::open() {
         else
             logErrorOnce("audio", "cannot open even SDL's dummy audio driver (" + why + "): the game runs without audio");
     }
+    if (open_) worker_ = std::thread([this] { decodeLoop(); });
     if (open_ && musicWanted_) startMusic();
+}
+
+void MixerAudio::decodeLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !inHand_.empty(); });
+        if (stopping_) return;
+        const std::string file = inHand_;
+        lock.unlock();
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        lock.lock();
+        decoded_.emplace_back(file, chunk);
+        inHand_.clear();
+        changed_.notify_all();
+    }
+}
+
+void MixerAudio::stopWorker() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+    for (auto& [file, chunk] : decoded_) cache(file, chunk);
+    decoded_.clear();
 }
 
 void MixerAudio::leaveOpenUntilExit() {
     if (!open_) return;
+    stopWorker();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     leftOpen_ = true;
@@ -97,6 +126,7 @@ bool MixerAudio::openDevice(const char* driver, std::string& why) {
 
 MixerAudio::~MixerAudio() {
     if (!open_ || leftOpen_) return;
+    stopWorker();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, cached] : effects_)
@@ -191,6 +221,16 @@ void MixerAudio::keepWithinBudget(const std::string& keep) {
     }
 }
 
+void MixerAudio::cache(const std::string& file, Mix_Chunk* chunk) {
+    if (!chunk) logErrorOnce("audio", "cannot load the effect " + file + ": " + whyNot(file));
+    // A failure is remembered too: the file is not read again.
+    effects_[file] = {chunk, uses_.insert(uses_.end(), file)};
+    if (chunk) {
+        cachedBytes_ += chunk->alen;
+        keepWithinBudget(file);
+    }
+}
+
 Mix_Chunk* MixerAudio::effect(const std::string& path) {
     std::string file = locate(path);
     auto it = effects_.find(file);
@@ -199,14 +239,21 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
         return it->second.chunk;
     }
     pending_.erase(std::remove(pending_.begin(), pending_.end(), file), pending_.end());
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) logErrorOnce("audio", "cannot load the effect " + path + ": " + whyNot(file));
-    // A failure is remembered too: the file is not read again.
-    effects_[file] = {chunk, uses_.insert(uses_.end(), file)};
-    if (chunk) {
-        cachedBytes_ += chunk->alen;
-        keepWithinBudget(file);
+    {
+        // The worker may have it in hand or done: wait for it rather than decode it twice.
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return inHand_ != file; });
+        for (auto d = decoded_.begin(); d != decoded_.end(); ++d) {
+            if (d->first != file) continue;
+            Mix_Chunk* chunk = d->second;
+            decoded_.erase(d);
+            lock.unlock();
+            cache(file, chunk);
+            return chunk;
+        }
     }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    cache(file, chunk);
     return chunk;
 }
 
@@ -214,19 +261,47 @@ void MixerAudio::preloadEffect(const std::string& path) {
     if (!open_ && !openPending_) return;
     std::string file = locate(path);
     if (effects_.count(file) || std::find(pending_.begin(), pending_.end(), file) != pending_.end()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (inHand_ == file) return;
+        for (const auto& d : decoded_)
+            if (d.first == file) return;
+    }
     pending_.push_back(file);
 }
 
-void MixerAudio::decodePending(double budgetSeconds) {
-    if (!open_) return;
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    while (!pending_.empty()) {
-        std::string file = pending_.front();
-        pending_.pop_front();
-        effect(file);
-        if ((SDL_GetPerformanceCounter() - start) / frequency >= budgetSeconds) break;
+void MixerAudio::collectPreloads() {
+    if (!open_ || !worker_.joinable()) return;
+    std::vector<std::pair<std::string, Mix_Chunk*>> taken;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        taken.swap(decoded_);
     }
+    for (auto& [file, chunk] : taken)
+        if (!effects_.count(file)) cache(file, chunk);
+        else if (chunk) Mix_FreeChunk(chunk);
+    // A full cache takes no more preloads: they would only push out what was just used.
+    if (cachedBytes_ >= budget_) pending_.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (inHand_.empty() && !pending_.empty()) {
+        inHand_ = pending_.front();
+        pending_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+void MixerAudio::finishPreloads() {
+    for (;;) {
+        collectPreloads();
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (pending_.empty() && inHand_.empty() && decoded_.empty()) return;
+        changed_.wait(lock, [this] { return inHand_.empty(); });
+    }
+}
+
+std::size_t MixerAudio::pendingEffects() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_.size() + (inHand_.empty() ? 0 : 1) + decoded_.size();
 }
 
 unsigned MixerAudio::playEffect(const std::string& path, bool loop) {

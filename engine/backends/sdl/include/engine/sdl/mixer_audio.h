@@ -7,7 +7,12 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/audio.h"
 
@@ -35,11 +40,16 @@ public:
     unsigned playEffect(const std::string& path, bool loop) override;
     void stopAllEffects() override;
 
-    /// Decodes preloaded effects for up to about `budgetSeconds` (at least one). Preloads only queue
-    /// their file, so the first frame does not wait for every sound of the page; the frame loop
-    /// calls this after each frame. An effect played before its turn is decoded on the spot.
-    void decodePending(double budgetSeconds);
-    std::size_t pendingEffects() const { return pending_.size(); }
+    /// Preloads only queue their file; one worker thread decodes them one after another, so no
+    /// frame waits for a sound it does not play yet. The frame loop calls this after each frame:
+    /// it takes in what the worker decoded and hands it the next file, unless the cache is full
+    /// (the rest is decoded when played). An effect played before its turn is decoded on the
+    /// spot (or, when the worker has it in hand, waited for).
+    void collectPreloads();
+    /// Waits until every queued preload is decoded and taken in (tests, benchmarks).
+    void finishPreloads();
+    /// Preloaded files not decoded and taken in yet.
+    std::size_t pendingEffects() const;
 
     /// Opens the device if that was left for later, and starts the music asked for meanwhile.
     void open();
@@ -70,6 +80,9 @@ private:
     void startMusic();
     void keepWithinBudget(const std::string& keep);
     bool isPlaying(const Mix_Chunk* chunk) const;
+    void cache(const std::string& file, Mix_Chunk* chunk);
+    void decodeLoop();
+    void stopWorker();
 
     bool silent_ = false;
     bool openPending_ = false;
@@ -86,7 +99,15 @@ private:
     std::list<std::string> uses_;  // cached files, the one used longest ago first
     std::size_t cachedBytes_ = 0;
     std::size_t budget_ = 24u << 20;
-    std::deque<std::string> pending_;  // preloaded files not decoded yet
+    std::deque<std::string> pending_;  // preloaded files not handed to the worker yet
+
+    // The preload worker: the file in hand, and what it decoded that is not taken in yet.
+    std::thread worker_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string inHand_;
+    std::vector<std::pair<std::string, Mix_Chunk*>> decoded_;
+    bool stopping_ = false;
 };
 
 }  // namespace engine::sdl
