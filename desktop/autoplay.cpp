@@ -75,8 +75,6 @@ private:
     bool running_ = true;
 };
 
-bool onShow(int level) { return Page_status == 3 && currentLevel == level; }
-
 // Opens level n from the level select (a level on show is left first): by tapping its button
 // where the page on show has it, or as its button does.
 void enter(LoopPlayer& p, int n) {
@@ -118,26 +116,14 @@ void autoplay(FrameDriver& loop, const Pace& pace) {
     p.wait(0.5);
     p.tap({400 * w1, 160 * h1});  // the title page's start button
     p.wait(0.5);
-    std::vector<int> played, failed, unknown;
-    for (int n = 1; n <= 60 && p.running(); ++n) {
-        if (!solver::knows(n)) {
-            unknown.push_back(n);
-            continue;
-        }
-        if (!onShow(n)) enter(p, n);
-        if (!onShow(n)) {
-            if (p.running()) failed.push_back(n);
-            continue;
-        }
-        // Levels played in stages pass more than once before the next level opens.
-        for (int pass = 0; pass < 3 && p.running() && onShow(n); ++pass)
-            if (!solver::solveAndPass(p)) break;
-        (onShow(n) ? failed : played).push_back(n);
-    }
+    const solver::Playthrough run =
+        solver::playKnownLevels(p, [&](int n) { enter(p, n); }, [&] { return p.running(); });
     p.wait(pace.onPage);
-    std::printf("picture-puzzles: autoplay played levels %s\n", list(played).c_str());
-    if (!failed.empty()) std::printf("picture-puzzles: autoplay could not pass levels %s\n", list(failed).c_str());
-    if (!unknown.empty()) std::printf("picture-puzzles: autoplay has no solution for levels %s\n", list(unknown).c_str());
+    std::printf("picture-puzzles: autoplay played levels %s\n", list(run.played).c_str());
+    if (!run.failed.empty())
+        std::printf("picture-puzzles: autoplay could not pass levels %s\n", list(run.failed).c_str());
+    if (!run.unknown.empty())
+        std::printf("picture-puzzles: autoplay has no solution for levels %s\n", list(run.unknown).c_str());
     std::fflush(stdout);
 }
 

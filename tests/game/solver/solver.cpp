@@ -152,4 +152,25 @@ bool solveAndPass(Player& player, double timeout) {
     return currentLevel != level || Page_status != 3;
 }
 
+Playthrough playKnownLevels(Player& player, const std::function<void(int)>& open,
+                            const std::function<bool()>& running) {
+    Playthrough out;
+    auto onShow = [](int level) { return Page_status == 3 && currentLevel == level; };
+    for (int n = 1; n <= 60 && running(); ++n) {
+        if (!knows(n)) {
+            out.unknown.push_back(n);
+            continue;
+        }
+        if (!onShow(n)) open(n);
+        if (!onShow(n)) {
+            if (running()) out.failed.push_back(n);
+            continue;
+        }
+        for (int pass = 0; pass < 3 && running() && onShow(n); ++pass)
+            if (!solveAndPass(player)) break;
+        (onShow(n) ? out.failed : out.played).push_back(n);
+    }
+    return out;
+}
+
 }  // namespace solver

@@ -2,6 +2,7 @@
 // The autoplay solver: knows the solution of each level from the level and family tables and
 // plays it through a Player (the test driver, a benchmark, the desktop demo mode).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,18 @@ bool solve(Player& player);
 /// Solves the level now shown and waits until another level (or page) is built, at most
 /// `timeout` seconds after the last answer. True when the game moved on.
 bool solveAndPass(Player& player, double timeout = 10.0);
+
+/// What a playthrough of every known level came to.
+struct Playthrough {
+    std::vector<int> played;   // passed
+    std::vector<int> failed;   // could not be opened or passed
+    std::vector<int> unknown;  // no solution on file
+};
+
+/// Plays every level it knows, 1 to 60, from wherever the game is: one that the pass flow did
+/// not open is opened with `open(n)` (which leaves a level on show first); a level played in
+/// stages passes more than once. Stops when `running()` turns false.
+Playthrough playKnownLevels(Player& player, const std::function<void(int)>& open,
+                            const std::function<bool()>& running = [] { return true; });
 
 }  // namespace solver
