@@ -4,9 +4,11 @@
 #include "core/settings_keys.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/keyboard_focus.h"
 #include "engine/settings.h"
 #include "engine/texture_cache.h"
 #include "engine/view.h"
+#include "mechanics/drag_drop.h"
 
 bool AppDelegate::didFinishLaunching() {
     auto& director = engine::Director::instance();
@@ -15,6 +17,8 @@ bool AppDelegate::didFinishLaunching() {
     director.setAnimationInterval(1.0 / 60);
     // A second copy of the game on the same settings never takes a child's progress back.
     engine::Settings::instance().keepLargest(keys::Level);
+    // Keys reach the pieces of the drag levels, which no menu holds, through the family's tables.
+    engine::KeyboardFocus::instance().setSource(drag::focusStops);
     director.runWithScene(HelloWorld::scene());
     return true;
 }

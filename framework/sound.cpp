@@ -14,8 +14,28 @@ Flag Set3_effect_loaded = 0;
 
 namespace sound {
 
+namespace {
+
+// The prompt the level on show spoke last ("LevelN_Sound.mp3", "LevelN_Sound_K.mp3").
+std::string lastPrompt;
+
+void rememberIfPrompt(const std::string& file) {
+    if (file.rfind("Level", 0) == 0 && file.find("_Sound") != std::string::npos) lastPrompt = file;
+}
+
+}  // namespace
+
 void play(const std::string& file) {
+    rememberIfPrompt(file);
     if (Music_Open) engine::AudioEngine::instance().playEffect(file);
+}
+
+void replayPrompt() {
+    const std::string level = "Level" + std::to_string(currentLevel) + "_Sound";
+    if (Page_status != 3 || !Music_Open || lastPrompt.rfind(level, 0) != 0) return;
+    auto& audio = engine::AudioEngine::instance();
+    audio.stopAllEffects();
+    audio.playEffect(lastPrompt);
 }
 
 // How many numbered prompts ("_Sound_1" …) a level has instead of its one "_Sound.mp3".
@@ -83,9 +103,8 @@ void HelloWorld::playLevelMusic() {
     auto& store = engine::Settings::instance();
     store.setInt(keys::PageStatus, 3);
     store.flush();
-    if (!Music_Open) return;
     const std::string file = sound::promptFor(currentLevel);
-    if (!file.empty()) engine::AudioEngine::instance().playEffect(file);
+    if (!file.empty()) sound::play(file);
 }
 
 void HelloWorld::StopBG_PlayEffect() {

@@ -14,8 +14,12 @@ inline constexpr const char* Wrong = "Wrong_effect_1.mp3";
 inline constexpr const char* Circle = "win_effect_1.mp3";
 inline constexpr const char* Reward = "pass_effect_sound.ogg";
 
-/// Plays an effect only while sound is on (Music_Open).
+/// Plays an effect only while sound is on (Music_Open). A level's prompt is remembered, heard or
+/// not, for replayPrompt.
 void play(const std::string& file);
+/// Inside a level, with sound on: stops the effects and speaks again the prompt the level spoke
+/// last (a stage's or a second part's own prompt, where it has one). Anywhere else nothing.
+void replayPrompt();
 /// How many numbered prompts ("LevelN_Sound_1.mp3" …) level n has instead of "LevelN_Sound.mp3".
 int numberedPrompts(int n);
 /// The spoken prompt of a level: "LevelN_Sound.mp3", "_Sound_1" for 11, 14, 35, 59, 60; empty

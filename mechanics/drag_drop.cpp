@@ -190,4 +190,31 @@ void touchCancelled(const Member& m) {
     for (const Piece& p : m.pieces) *p.moving = 0;
 }
 
+void focusStops(bool holding, std::vector<engine::FocusTarget>& out) {
+    const Member* m = Page_status == 3 ? member(currentLevel) : nullptr;
+    if (!m || *m->solved) return;
+    for (const Piece& p : m->pieces) {
+        engine::Sprite* node = *p.node;
+        if (!node || (p.isRight() && *p.targetFlag)) continue;
+        engine::FocusTarget t;
+        if (holding) {
+            if (!p.isRight()) continue;
+            const Zone& z = p.zone;
+            t.role = engine::FocusTarget::Role::Place;
+            t.box = t.reach = engine::Rect(z.x0 * w1, z.y0 * h1, (z.x1 - z.x0) * w1, (z.y1 - z.y0) * h1);
+            t.key = &p.zone;
+        } else {
+            // A finger grabs a piece whether or not a blink hides it just now.
+            const engine::Vec2 c = node->position();
+            const engine::Size s = node->contentSize();
+            t.role = engine::FocusTarget::Role::PickUp;
+            t.box = node->worldBoundingBox();
+            t.reach = engine::Rect(c.x - s.width / 4, c.y - s.height / 4, s.width / 2, s.height / 2);
+            t.node = node->shared_from_this();
+            t.key = &p;
+        }
+        out.push_back(std::move(t));
+    }
+}
+
 }  // namespace drag

@@ -8,6 +8,7 @@
 
 #include "core/HelloWorld.h"
 #include "core/globals.h"
+#include "engine/keyboard_focus.h"
 #include "engine/sprite.h"
 #include "mechanics/level_tables.h"
 #include "mechanics/touch_point.h"
@@ -115,5 +116,10 @@ void touchMove(const Member& m, touch::Point at);
 void touchUp(HelloWorld* layer, const Member& m, touch::Point at);
 /// A cancelled touch lets go of everything it held, so no piece follows a later finger.
 void touchCancelled(const Member& m);
+
+/// The keyboard's stops on the drag level now shown, until it is solved: every piece a finger
+/// could pick up (its grab rectangle) while nothing is held, and while a piece is held the drop
+/// zone of every right piece still to be placed.
+void focusStops(bool holding, std::vector<engine::FocusTarget>& out);
 
 }  // namespace drag

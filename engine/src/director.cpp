@@ -5,6 +5,7 @@
 #include "engine/action_manager.h"
 #include "engine/application.h"
 #include "engine/atlas_cache.h"
+#include "engine/keyboard_focus.h"
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/notification_center.h"
@@ -12,6 +13,7 @@
 #include "engine/settings.h"
 #include "engine/texture_cache.h"
 #include "engine/view.h"
+#include "receivers.h"
 
 namespace engine {
 
@@ -21,19 +23,13 @@ struct Director::Claim {
     std::weak_ptr<Node> menu;
 };
 
-namespace {
-
 bool shownInTree(const Node& node) {
     for (const Node* n = &node; n; n = n->parent())
         if (!n->isVisible()) return false;
     return true;
 }
 
-// The running scene's menus (only those shown) and layers, topmost first.
-struct Receivers {
-    std::vector<std::shared_ptr<Menu>> menus;
-    std::vector<std::shared_ptr<Layer>> layers;
-};
+namespace {
 
 void collect(const std::shared_ptr<Node>& node, bool shown, Receivers& out) {
     shown = shown && node->isVisible();
@@ -44,6 +40,8 @@ void collect(const std::shared_ptr<Node>& node, bool shown, Receivers& out) {
     for (std::size_t i = 0; i < kids.size(); ++i) collect(kids[i], shown, out);
 }
 
+}  // namespace
+
 Receivers receiversOf(Scene* scene) {
     Receivers r;
     if (!scene) return r;
@@ -53,7 +51,11 @@ Receivers receiversOf(Scene* scene) {
     return r;
 }
 
-}  // namespace
+ImageButton* claimantAt(const std::vector<std::shared_ptr<Menu>>& menus, Vec2 world) {
+    for (const auto& menu : menus)
+        if (ImageButton* item = menu->itemAt(world)) return item;
+    return nullptr;
+}
 
 Director& Director::instance() {
     static Director* director = new Director();  // never destroyed: other statics may still use it at exit
@@ -111,6 +113,8 @@ void Director::mainLoopStep(double dt) {
     if (scene_)
         if (Platform* p = platform()) p->drawScene(*scene_, displayStats_);
 }
+
+ImageButton* Director::menuItemAt(Vec2 world) const { return claimantAt(receiversOf(scene_.get()).menus, world); }
 
 Vec2 Director::toWorld(Vec2 viewPoint) const { return {viewPoint.x, windowSize().height - viewPoint.y}; }
 
@@ -206,13 +210,11 @@ void Director::dispatchTouch(const InputEvent& given) {
 
     Receivers r = receiversOf(scene_.get());
     if (event.type == Type::TouchDown) {
-        for (const auto& menu : r.menus) {
-            ImageButton* item = menu->itemAt(world);
-            if (!item) continue;
+        if (ImageButton* item = claimantAt(r.menus, world)) {
             auto c = std::make_shared<Claim>();
             c->touchId = event.touchId;
             c->item = item->shared_from_this();
-            c->menu = menu;
+            c->menu = item->parent()->shared_from_this();
             claims_.push_back(std::move(c));
             item->setPressed(true);
             return;
@@ -234,6 +236,7 @@ void Director::dispatchTouch(const InputEvent& given) {
 
 void Director::reset() {
     actions_->clear();
+    KeyboardFocus::instance().reset();
     claims_.clear();
     lastTouch_.clear();
     offSurface_.clear();

@@ -19,6 +19,7 @@ namespace engine {
 
 class View;
 class ActionManager;
+class ImageButton;
 
 /// An input event as the platform reports it; touch positions are in view coordinates.
 struct InputEvent {
@@ -69,6 +70,10 @@ public:
     double time() const { return time_; }
     /// Frames run since the engine was reset.
     long frameCount() const { return frames_; }
+
+    /// The menu item that would claim a touch beginning at `world` (pixels, origin bottom-left):
+    /// the shown menus of the running scene are asked topmost first, as touches are dispatched.
+    ImageButton* menuItemAt(Vec2 world) const;
 
     /// View point (origin top-left) to world pixels (origin bottom-left, y up).
     Vec2 toWorld(Vec2 viewPoint) const;

@@ -5,6 +5,7 @@
 
 #include "core/HelloWorld.h"
 #include "core/globals.h"
+#include "engine/director.h"
 #include "engine/menu.h"
 #include "framework/level_skeleton.h"
 #include "mechanics/colour_fill.h"
@@ -16,18 +17,8 @@ namespace solver {
 
 namespace {
 
-// The item a touch at `at` reaches: menus are asked topmost first, as the engine dispatches.
-const engine::Node* claimerAt(engine::Vec2 at) {
-    const HelloWorld* layer = mainLayer();
-    if (!layer) return nullptr;
-    const auto& children = layer->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        const auto* menu = dynamic_cast<const engine::Menu*>(it->get());
-        if (!menu || !menu->isVisible() || !menu->isEnabled()) continue;
-        if (const engine::Node* item = menu->itemAt(at)) return item;
-    }
-    return nullptr;
-}
+// The item a touch at `at` reaches, as the engine dispatches it.
+const engine::Node* claimerAt(engine::Vec2 at) { return engine::Director::instance().menuItemAt(at); }
 
 bool reaches(const engine::Node* claimer, const engine::Node* button) {
     return claimer == button || (claimer && claimer->position() == button->position());
