@@ -126,6 +126,12 @@ void TextureCache::removeUnused() {
     }
 }
 
+std::vector<std::string> TextureCache::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, e] : textures_) out.push_back(name);
+    return out;
+}
+
 std::size_t TextureCache::heldBytes() const {
     std::size_t bytes = 0;
     for (const auto& [name, e] : textures_) bytes += bytesOf(*e.texture);

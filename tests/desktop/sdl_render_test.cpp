@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
+#include "engine/sdl/image_decoder.h"
+#include "engine/sdl/packed_image.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
@@ -263,6 +266,35 @@ TEST_F(SdlRender, PicturesDecodedAheadAreMadeIntoTexturesBetweenFrames) {
     sprite("redblue.png", 100, 100);
     draw();
     EXPECT_TRUE(near(at(81, 91), 255, 0, 0));
+}
+
+// The packed form the build writes beside a PNG is what is read when it is up to date; an older
+// one, or a damaged one, gives way to the PNG. Each time the frame is the same.
+TEST_F(SdlRender, APackedPictureDrawsAsItsPngAndGivesWayWhenStaleOrDamaged) {
+    namespace fs = std::filesystem;
+    const std::string png = dir_ + "/redblue.png";
+    const std::string packed = engine::sdl::packedPathFor(png);
+    engine::sdl::DecodedImage image;
+    ASSERT_TRUE(engine::sdl::decodeImageFile(png, image)) << image.error;
+    std::string error;
+    ASSERT_TRUE(engine::sdl::writePackedImage(packed, image, error)) << error;
+    auto drawnFrom = [&](bool expectPacked) {
+        auto job = platform_->decoder().submit(png);
+        EXPECT_EQ(job->packed(), expectPacked);
+        EXPECT_EQ(job->width(), 40);
+        platform_->decoder().take(job);
+        engine::TextureCache::instance().removeUnused();
+        auto* s = sprite("redblue.png", 100, 100);
+        draw();
+        EXPECT_TRUE(near(at(81, 91), 255, 0, 0));
+        EXPECT_TRUE(near(at(118, 108), 0, 0, 255));
+        s->removeFromParent();
+    };
+    drawnFrom(true);
+    fs::last_write_time(packed, fs::last_write_time(png) - std::chrono::hours(1));  // older than the PNG
+    drawnFrom(false);
+    std::ofstream(packed, std::ios::binary | std::ios::trunc) << "PPX1 and then nothing";
+    drawnFrom(false);
 }
 
 }  // namespace

@@ -25,12 +25,13 @@ bool decodeImageFile(const std::string& path, DecodedImage& out) {
     }
     out.width = w;
     out.height = h;
-    out.pixels.resize(std::size_t(w) * std::size_t(h) * 4);
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    out.pixels.reset(new std::uint8_t[n * 4]);
     // R, G, B, A in the file's order to B, G, R, A in memory (ARGB8888 read as 32-bit words).
     std::uint8_t alphaSeen = 255;
     const stbi_uc* from = rgba;
-    std::uint8_t* to = out.pixels.data();
-    for (std::size_t i = 0, n = std::size_t(w) * std::size_t(h); i < n; ++i, from += 4, to += 4) {
+    std::uint8_t* to = out.pixels.get();
+    for (std::size_t i = 0; i < n; ++i, from += 4, to += 4) {
         to[0] = from[2];
         to[1] = from[1];
         to[2] = from[0];
@@ -44,9 +45,23 @@ bool decodeImageFile(const std::string& path, DecodedImage& out) {
     return true;
 }
 
+bool decodePicture(const std::string& path, DecodedImage& out) {
+    PackedImage packed;
+    if (readPackedFor(path, packed)) {
+        out.width = packed.width;
+        out.height = packed.height;
+        out.opaque = packed.opaque;
+        out.pixels.reset(new std::uint8_t[std::size_t(packed.width) * std::size_t(packed.height) * 4]);
+        bool ok = true;
+        for (int k = 0; k < packed.strips() && ok; ++k) ok = unpackStrip(packed, k, out.pixels.get());
+        if (ok) return true;
+    }
+    return decodeImageFile(path, out);
+}
+
 bool DecodeJob::done() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return state_ == State::Done;
+    return partsDone_ == parts_;
 }
 
 int ImageDecoder::defaultThreads() {
@@ -69,57 +84,92 @@ ImageDecoder::~ImageDecoder() {
 }
 
 std::shared_ptr<DecodeJob> ImageDecoder::submit(const std::string& path) {
-    auto job = std::make_shared<DecodeJob>(path);
+    std::shared_ptr<DecodeJob> job(new DecodeJob(path));
+    if (readPackedFor(path, job->packed_)) {
+        job->width_ = job->packed_.width;
+        job->height_ = job->packed_.height;
+        job->parts_ = job->packed_.strips();
+        job->image_.width = job->width_;
+        job->image_.height = job->height_;
+        job->image_.opaque = job->packed_.opaque;
+        job->image_.pixels.reset(new std::uint8_t[std::size_t(job->width_) * std::size_t(job->height_) * 4]);
+    } else if (!readImageSize(path, job->width_, job->height_)) {
+        return nullptr;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(job);
     }
-    wake_.notify_one();
+    if (job->parts_ > 1)
+        wake_.notify_all();
+    else
+        wake_.notify_one();
     return job;
 }
 
-void ImageDecoder::run(DecodeJob& job) {
-    DecodedImage image;
-    decodeImageFile(job.path_, image);
-    {
+void ImageDecoder::run(DecodeJob& job, int part) {
+    if (!job.packed()) {
+        DecodedImage image;
+        decodeImageFile(job.path_, image);
         std::lock_guard<std::mutex> lock(job.mutex_);
         job.image_ = std::move(image);
-        job.state_ = DecodeJob::State::Done;
+        job.partsDone_ = 1;
+        job.finished_.notify_all();
+        return;
     }
-    job.finished_.notify_all();
+    const bool ok = unpackStrip(job.packed_, part, job.image_.pixels.get());
+    std::lock_guard<std::mutex> lock(job.mutex_);
+    if (!ok) job.failed_ = true;
+    if (++job.partsDone_ == job.parts_) {
+        if (job.failed_) {
+            // A damaged packed file: read the PNG after all.
+            DecodedImage image;
+            decodeImageFile(job.path_, image);
+            job.image_ = std::move(image);
+        }
+        job.packed_.bytes = {};
+        job.finished_.notify_all();
+    }
+}
+
+bool ImageDecoder::claim(std::shared_ptr<DecodeJob>& job, int& part) {
+    if (queue_.empty()) return false;
+    job = queue_.front();
+    part = job->nextPart_++;
+    if (job->nextPart_ >= job->parts_) queue_.pop_front();
+    return true;
 }
 
 void ImageDecoder::work() {
     for (;;) {
         std::shared_ptr<DecodeJob> job;
+        int part = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
-            std::lock_guard<std::mutex> jobLock(job->mutex_);
-            job->state_ = DecodeJob::State::Running;
+            claim(job, part);
         }
-        run(*job);
+        run(*job, part);
     }
 }
 
 DecodedImage ImageDecoder::take(const std::shared_ptr<DecodeJob>& job) {
-    bool mine = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = std::find(queue_.begin(), queue_.end(), job);
-        if (it != queue_.end()) {
-            queue_.erase(it);
-            std::lock_guard<std::mutex> jobLock(job->mutex_);
-            job->state_ = DecodeJob::State::Running;
-            mine = true;
+    for (;;) {
+        int part = -1;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = std::find(queue_.begin(), queue_.end(), job);
+            if (it != queue_.end()) {
+                part = job->nextPart_++;
+                if (job->nextPart_ >= job->parts_) queue_.erase(it);
+            }
         }
+        if (part < 0) break;
+        run(*job, part);
     }
-    if (mine) run(*job);
     std::unique_lock<std::mutex> lock(job->mutex_);
-    job->finished_.wait(lock, [&] { return job->state_ == DecodeJob::State::Done; });
+    job->finished_.wait(lock, [&] { return job->partsDone_ == job->parts_; });
     return std::move(job->image_);
 }
 

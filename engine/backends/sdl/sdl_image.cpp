@@ -6,8 +6,8 @@
 
 namespace engine::sdl {
 
-SdlImage::SdlImage(ImageDecoder& decoder, std::string path)
-    : decoder_(decoder), path_(std::move(path)), job_(decoder.submit(path_)) {}
+SdlImage::SdlImage(ImageDecoder& decoder, std::shared_ptr<DecodeJob> job)
+    : decoder_(decoder), path_(job->path()), job_(std::move(job)) {}
 
 SdlImage::~SdlImage() {
     if (job_) decoder_.cancel(job_);
@@ -33,7 +33,7 @@ void SdlImage::finish(SDL_Renderer* renderer) {
     }
     const Uint32 format = image.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     texture_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (texture_ && SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.width * 4) != 0) {
+    if (texture_ && SDL_UpdateTexture(texture_, nullptr, image.pixels.get(), image.width * 4) != 0) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;
     }

@@ -14,8 +14,8 @@ namespace engine::sdl {
 
 class SdlImage {
 public:
-    /// Queues the file on the decoder.
-    SdlImage(ImageDecoder& decoder, std::string path);
+    /// Holds the job the decoder queued for the file.
+    SdlImage(ImageDecoder& decoder, std::shared_ptr<DecodeJob> job);
     ~SdlImage();
     SdlImage(const SdlImage&) = delete;
     SdlImage& operator=(const SdlImage&) = delete;

@@ -95,13 +95,16 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::loadImage(const std::string& path, int& width, int& height, void*& handle) {
-    if (!readImageSize(path, width, height)) {
+    std::shared_ptr<DecodeJob> job = decoder_->submit(path);
+    if (!job) {
         // A missing file is reported by the texture cache; say why a present one is unreadable.
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) logErrorOnce("image", "cannot decode " + path + ": not a readable PNG");
         return false;
     }
-    auto* image = new SdlImage(*decoder_, path);
+    width = job->width();
+    height = job->height();
+    auto* image = new SdlImage(*decoder_, std::move(job));
     unfinished_.push_back(image);
     handle = image;
     return true;

@@ -42,6 +42,8 @@ public:
     /// Drops every texture (engine reset).
     void clear();
     std::size_t size() const { return textures_.size(); }
+    /// The names of the textures held, in order.
+    std::vector<std::string> names() const;
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// PNG decoding off the main thread: a small pool of workers turns files into pixels in the
-// renderer's own layout, so making a texture of them is a plain copy. The main thread can take a
-// queued job over itself when it needs the pixels at once.
+// Picture decoding off the main thread: a small pool of workers turns files into pixels in the
+// renderer's own layout, so making a texture of them is a plain copy. A picture with a packed
+// form (see packed_image.h) is read from it, its strips shared out among the workers; others are
+// decoded from the PNG. The main thread takes over what is still queued when it needs the pixels.
 
 #include <condition_variable>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdl/packed_image.h"
+
 namespace engine::sdl {
 
 /// Decoded pixels, 32 bits each, in SDL_PIXELFORMAT_ARGB8888 (B, G, R, A in memory on this
@@ -20,30 +23,42 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    std::vector<std::uint8_t> pixels;
-    std::string error;  // why it failed; empty on success
+    std::unique_ptr<std::uint8_t[]> pixels;  // width × height × 4 bytes
+    std::string error;                       // why it failed; empty on success
 };
 
-/// Reads and converts one file on the calling thread; false with `out.error` set on failure.
+/// Reads and converts one PNG on the calling thread; false with `out.error` set on failure.
 bool decodeImageFile(const std::string& path, DecodedImage& out);
 
-/// Reads only the size from the file's header; false when it is not a readable picture.
+/// Decodes a picture on the calling thread as the workers would: from its packed form when that
+/// is up to date, else from the PNG (a serial yardstick for the workers).
+bool decodePicture(const std::string& path, DecodedImage& out);
+
+/// Reads only the size from a PNG's header; false when it is not a readable picture.
 bool readImageSize(const std::string& path, int& width, int& height);
 
 class DecodeJob {
 public:
-    explicit DecodeJob(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Read from its packed form (else from the PNG).
+    bool packed() const { return parts_ > 1 || !packed_.bytes.empty(); }
     /// True once the pixels (or the error) are there; never blocks.
     bool done() const;
 
 private:
     friend class ImageDecoder;
-    enum class State { Queued, Running, Done };
+    explicit DecodeJob(std::string path) : path_(std::move(path)) {}
     std::string path_;
+    int width_ = 0, height_ = 0;
+    PackedImage packed_;
+    int parts_ = 1;      // strips of a packed picture; 1 for a PNG
+    int nextPart_ = 0;   // the first part nobody has taken (the decoder's lock)
     mutable std::mutex mutex_;
     std::condition_variable finished_;
-    State state_ = State::Queued;
+    int partsDone_ = 0;  // (the job's lock)
+    bool failed_ = false;
     DecodedImage image_;
 };
 
@@ -55,12 +70,13 @@ public:
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
 
-    /// Queues the file; the first worker free decodes it.
+    /// Reads the picture's size (from the packed form's header, else the PNG's) and queues its
+    /// pixels; null when the file is not a readable picture.
     std::shared_ptr<DecodeJob> submit(const std::string& path);
-    /// The job's result, decoding it here if no worker has started it yet, else waiting for the
-    /// worker. The pixels are moved out: call once per job.
+    /// The job's result, decoding here whatever no worker has started yet, then waiting for the
+    /// workers. The pixels are moved out: call once per job.
     DecodedImage take(const std::shared_ptr<DecodeJob>& job);
-    /// Drops a job nobody wants any more (a worker that has it finishes it and lets it go).
+    /// Drops a job nobody wants any more (parts a worker has started are finished and let go).
     void cancel(const std::shared_ptr<DecodeJob>& job);
     int threads() const { return int(workers_.size()); }
 
@@ -69,7 +85,9 @@ public:
 
 private:
     void work();
-    static void run(DecodeJob& job);
+    // Takes the next part of the first queued job; false when the queue is empty.
+    bool claim(std::shared_ptr<DecodeJob>& job, int& part);
+    static void run(DecodeJob& job, int part);
 
     std::mutex mutex_;
     std::condition_variable wake_;
