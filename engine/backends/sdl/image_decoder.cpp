@@ -8,8 +8,15 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 namespace engine::sdl {
+
+bool writePng(const std::string& path, int width, int height, const std::uint8_t* rgba) {
+    return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
+}
 
 bool readImageSize(const std::string& path, int& width, int& height) {
     int components = 0;

@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +34,6 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config)
         return;
     }
     sdlStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
     audio_ = std::make_unique<MixerAudio>(config.silentAudio, config.deferAudio);
     if (!config.openOutputLater) openOutput();
 }
@@ -86,7 +84,6 @@ SdlPlatform::~SdlPlatform() {
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) {
-        IMG_Quit();
         if (audioLeftOpen)
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);  // quitting audio would wait
         else
@@ -179,12 +176,12 @@ void SdlPlatform::present() {
 bool SdlPlatform::saveScreenshot(const std::string& path) const {
     if (!renderer_) return false;
     Size size = outputSize();
-    SDL_Surface* shot =
-        SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height), 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    const int w = int(size.width), h = int(size.height);
+    // R, G, B, A bytes in memory, as the PNG writer wants them.
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) == 0;
     std::string temporary = path + ".part";
-    ok = ok && IMG_SavePNG(shot, temporary.c_str()) == 0;
-    if (shot) SDL_FreeSurface(shot);
+    ok = ok && writePng(temporary, w, h, rgba.data());
     if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {
         logError("screenshot", "cannot write " + path + ": " + SDL_GetError());

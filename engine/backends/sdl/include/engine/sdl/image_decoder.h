@@ -34,6 +34,9 @@ bool decodeImageFile(const std::string& path, DecodedImage& out);
 /// is up to date, else from the PNG (a serial yardstick for the workers).
 bool decodePicture(const std::string& path, DecodedImage& out);
 
+/// Writes R, G, B, A bytes (rows top first) as a PNG; false when the file could not be written.
+bool writePng(const std::string& path, int width, int height, const std::uint8_t* rgba);
+
 /// Reads only the size from a PNG's header; false when it is not a readable picture.
 bool readImageSize(const std::string& path, int& width, int& height);
 

@@ -98,7 +98,7 @@ private:
     std::map<std::string, Cached> effects_;
     std::list<std::string> uses_;  // cached files, the one used longest ago first
     std::size_t cachedBytes_ = 0;
-    std::size_t budget_ = 24u << 20;
+    std::size_t budget_ = 12u << 20;
     std::deque<std::string> pending_;  // preloaded files not handed to the worker yet
 
     // The preload worker: the file in hand, and what it decoded that is not taken in yet.
