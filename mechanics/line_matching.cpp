@@ -1,5 +1,9 @@
 #include "mechanics/line_matching.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "mechanics/celebration.h"
@@ -18,6 +22,83 @@ Params table(int level, Variant variant, std::vector<engine::Vec2> places, std::
     return p;
 }
 
+namespace {
+
+struct Registered {
+    int level;
+    const Board* board;
+};
+std::vector<Registered>& boards() {
+    static std::vector<Registered> registered;
+    return registered;
+}
+
+// The photos then the highlights, each calling its tap, with the fit.
+std::vector<engine::ImageButton*> photosAndHighlights(HelloWorld* layer, const Params& p, const Board& b,
+                                                      const level::Fit& fit) {
+    std::vector<engine::ImageButton*> made;
+    const int count = static_cast<int>(p.places.size());
+    const auto button = [&](int k, const std::string& image) {
+        auto* photo = engine::ImageButton::create(image, image, engine::bindCallback(layer, b.taps[k - 1]));
+        level::applyFit(photo, fit);
+        made.push_back(photo);
+        return photo;
+    };
+    const std::string prefix = "Level" + std::to_string(p.level) + "_";
+    for (int k = 1; k <= count; ++k) {
+        auto* photo = button(k, prefix + std::to_string(k) + ".png");
+        photo->setPosition(level::design(p.places[k - 1].x, p.places[k - 1].y));
+        *b.photo[k - 1] = photo;
+    }
+    for (int k = 1; k <= count; ++k) {
+        auto* highlight = button(k, prefix + std::to_string(k) + "_1.png");
+        level::park(highlight, p.firstPark);
+        *b.highlight[k - 1] = highlight;
+    }
+    return made;
+}
+
+// The middle pictures, which do nothing when tapped, with the fit; returned by number.
+std::vector<engine::ImageButton*> middlesByNumber(const Params& p, const Board& b, const level::Fit& fit) {
+    std::vector<std::pair<int, engine::ImageButton*>> made;
+    for (std::size_t m = 0; m < p.middles.size(); ++m) {
+        const Middle& mid = p.middles[m];
+        auto* picture = engine::ImageButton::create(mid.image, mid.image, [](engine::Node*) {});
+        picture->setPosition(level::design(mid.x, mid.y));
+        level::applyFit(picture, fit);
+        if (m < b.middle.size()) *b.middle[m] = picture;
+        made.emplace_back(mid.number, picture);
+    }
+    std::stable_sort(made.begin(), made.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::vector<engine::ImageButton*> pictures;
+    for (const auto& numbered : made) pictures.push_back(numbered.second);
+    return pictures;
+}
+
+}  // namespace
+
+Registration::Registration(const Params& table, const Board& board) : table_(table) {
+    boards().push_back({table.level, &board});
+}
+
+const Board* boardOf(int level) {
+    for (const Registered& r : boards())
+        if (r.level == level) return r.board;
+    return nullptr;
+}
+
+void build(HelloWorld* layer, const Params& p, const Board& b, Back back) {
+    for (Flag* f : b.selected) *f = 0;
+    for (Flag* f : b.done) *f = 0;
+    *b.background = level::begin(layer, p.level, "Level" + std::to_string(p.level) + "_bg.png");
+    const level::Fit fit = level::fitOf(*b.background);
+    const auto photos = photosAndHighlights(layer, p, b, fit);
+    const auto middles = middlesByNumber(p, b, fit);
+    if (!middles.empty()) level::menu(layer, middles);
+    level::menu(layer, photos);
+    level::menu(layer, {level::backButton(layer, fit, back.factor, back.x, back.y)});
+}
+
 int pairOf(const Params& p, int k) {
     for (std::size_t m = 0; m < p.pairs.size(); ++m)
         if (p.pairs[m].a == k || p.pairs[m].b == k) return static_cast<int>(m);
@@ -27,42 +108,6 @@ int pairOf(const Params& p, int k) {
 int partnerOf(const Params& p, int k) {
     const Pair& pair = p.pairs[pairOf(p, k)];
     return pair.a == k ? pair.b : pair.a;
-}
-
-void clearFlags(const Board& b) {
-    for (Flag* f : b.selected) *f = 0;
-    for (Flag* f : b.done) *f = 0;
-}
-
-Made make(const Params& p, const Board& b, const level::Fit& fit,
-          const std::function<engine::NodeCallback(int k)>& tapOf) {
-    Made made;
-    const int count = static_cast<int>(p.places.size());
-    for (int k = 1; k <= count; ++k) {
-        const std::string image = "Level" + std::to_string(p.level) + "_" + std::to_string(k) + ".png";
-        auto* photo = engine::ImageButton::create(image, image, tapOf(k));
-        photo->setPosition(level::design(p.places[k - 1].x, p.places[k - 1].y));
-        level::applyFit(photo, fit);
-        *b.photo[k - 1] = photo;
-        made.photosAndHighlights.push_back(photo);
-    }
-    for (int k = 1; k <= count; ++k) {
-        const std::string image = "Level" + std::to_string(p.level) + "_" + std::to_string(k) + "_1.png";
-        auto* highlight = engine::ImageButton::create(image, image, tapOf(k));
-        level::park(highlight, p.firstPark);
-        level::applyFit(highlight, fit);
-        *b.highlight[k - 1] = highlight;
-        made.photosAndHighlights.push_back(highlight);
-    }
-    for (std::size_t m = 0; m < p.middles.size(); ++m) {
-        const Middle& mid = p.middles[m];
-        auto* picture = engine::ImageButton::create(mid.image, mid.image, [](engine::Node*) {});
-        picture->setPosition(level::design(mid.x, mid.y));
-        level::applyFit(picture, fit);
-        if (m < b.middle.size()) *b.middle[m] = picture;
-        made.middles.push_back(picture);
-    }
-    return made;
 }
 
 namespace {
@@ -86,7 +131,7 @@ bool resettable(const Params& p, const Board& b, int k) {
     return p.variant == Variant::Plain || !*b.done[pairOf(p, k)];
 }
 
-void growLine(HelloWorld* layer, const Params& p, const Board& b, int m, engine::NodeCallback endOfLine) {
+void growLine(HelloWorld* layer, const Params& p, const Board& b, int m, NodeMethod endOfLine) {
     const Pair& pair = p.pairs[m];
     const level::Fit fit = level::fitOf(*b.background);
     auto* line = engine::Sprite::create(pair.line);
@@ -96,19 +141,19 @@ void growLine(HelloWorld* layer, const Params& p, const Board& b, int m, engine:
     layer->addChild(line, 0);
     if (m < static_cast<int>(b.middle.size()) && *b.middle[m]) (*b.middle[m])->runAction(a::fadeOut(1.0));
     const float target = (p.axis == Axis::Width ? w1 : h1) * pair.scale;
-    line->runAction(a::sequence({a::scaleTo(0.75, target, target), a::callback(std::move(endOfLine))}));
+    line->runAction(a::sequence({a::scaleTo(0.75, target, target), a::callback(layer, endOfLine)}));
 }
 
 }  // namespace
 
-void tap(HelloWorld* layer, const Params& p, const Board& b, int k, engine::NodeCallback endOfLine) {
+void tap(HelloWorld* layer, const Params& p, const Board& b, int k) {
     const int m = pairOf(p, k);
     const int partner = partnerOf(p, k);
     const int count = static_cast<int>(p.places.size());
     Flag& done = *b.done[m];
 
     if (*b.selected[partner - 1] && !menuTrackPlaying() && !(p.matchGuard && done)) {
-        growLine(layer, p, b, m, std::move(endOfLine));
+        growLine(layer, p, b, m, b.endOfLine[k - 1]);
         if (p.variant == Variant::Plain) {
             for (int j = 1; j <= count; ++j) showNormal(p, b, j);
         } else {
@@ -135,7 +180,10 @@ void tap(HelloWorld* layer, const Params& p, const Board& b, int k, engine::Node
     }
 }
 
-void lineGrown(const Params& p, const Board& b, int k) { *b.done[pairOf(p, k)] = 1; }
+void lineGrown(HelloWorld* layer, const Params& p, const Board& b, int k) {
+    *b.done[pairOf(p, k)] = 1;
+    (layer->*b.win)();
+}
 
 void win(HelloWorld* layer, const Params& p, const Board& b) {
     for (Flag* f : b.done)

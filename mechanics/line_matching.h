@@ -4,9 +4,8 @@
 // grows a line between them, and the pair is done when the line has grown. No wrong answers.
 //
 // Params is the member's table (places, pairs, lines, rules); Board is where the level keeps its
-// nodes and flags (pointers to its named globals).
+// nodes and flags (pointers to its named globals) and which of its methods the family calls.
 
-#include <functional>
 #include <vector>
 
 #include "core/HelloWorld.h"
@@ -51,12 +50,8 @@ struct Params {
 /// A member of level n with its variant, places and pairs; the other rules at their defaults.
 Params table(int level, Variant variant, std::vector<engine::Vec2> places, std::vector<Pair> pairs);
 
-/// A level file registers its table with `const lines::Registration registered{kTable};`.
-using Registration = tables::Registry<Params>::Registration;
-/// Every registered member, in level order.
-inline const tables::Registry<Params>::List& members() { return tables::Registry<Params>::all(); }
-/// The member for a level, or null.
-inline const Params* member(int level) { return tables::Registry<Params>::find(level); }
+using NodeMethod = void (HelloWorld::*)(engine::Node*);
+using WinCheck = void (HelloWorld::*)();
 
 struct Board {
     std::vector<engine::ImageButton**> photo;      // [K - 1]
@@ -65,30 +60,47 @@ struct Board {
     std::vector<Flag*> done;                       // [M - 1]
     std::vector<engine::ImageButton**> middle;     // [M - 1], level 53
     engine::Sprite** background;                   // for the fit of the lines
+    std::vector<NodeMethod> taps;                  // [K - 1], LevelN_photoKCallBack
+    std::vector<NodeMethod> endOfLine;             // [K - 1], LevelN_win_effectK: a line started on K has grown
+    WinCheck win;                                  // LevelN_win
 };
+
+/// A level file registers its table and board with `const lines::Registration registered{kTable, kBoard};`.
+struct Registration {
+    Registration(const Params& table, const Board& board);
+
+private:
+    tables::Registry<Params>::Registration table_;
+};
+/// Every registered member, in level order.
+inline const tables::Registry<Params>::List& members() { return tables::Registry<Params>::all(); }
+/// The member for a level, or null.
+inline const Params* member(int level) { return tables::Registry<Params>::find(level); }
+/// The board a level registered, or null.
+const Board* boardOf(int level);
 
 /// The pair index M - 1 of photo K, and K's partner.
 int pairOf(const Params& p, int k);
 int partnerOf(const Params& p, int k);
 
-/// Clears every selection and completion flag.
-void clearFlags(const Board& b);
-
-/// The photos then the highlights (parked at firstPark), each calling `tapOf(K)`, with the fit;
-/// and, where the member has them, the middle pictures (which do nothing when tapped).
-struct Made {
-    std::vector<engine::ImageButton*> photosAndHighlights;
-    std::vector<engine::ImageButton*> middles;
+/// Where the back button goes: its factor of the fit scale and its design point.
+struct Back {
+    double factor;
+    float x, y;
 };
-Made make(const Params& p, const Board& b, const level::Fit& fit,
-          const std::function<engine::NodeCallback(int k)>& tapOf);
 
-/// A tap on photo K or its highlight: the match step, then the selection step. `endOfLine` is
-/// the call-back run when a line started by this tap has grown (LevelN_win_effectK).
-void tap(HelloWorld* layer, const Params& p, const Board& b, int k, engine::NodeCallback endOfLine);
+/// The level build: clears every selection and completion flag, begins the level on
+/// "LevelN_bg.png", then adds the middle pictures (which do nothing when tapped) in a menu by
+/// number, so a later number lies on top; the photos then the highlights (parked at firstPark),
+/// each calling its tap, in one menu; and the back button alone in the last.
+void build(HelloWorld* layer, const Params& p, const Board& b, Back back);
 
-/// The end of a line grown by a tap on K: marks K's pair done.
-void lineGrown(const Params& p, const Board& b, int k);
+/// A tap on photo K or its highlight: the match step, then the selection step. A line started by
+/// this tap ends in K's end-of-line call-back.
+void tap(HelloWorld* layer, const Params& p, const Board& b, int k);
+
+/// The end of a line grown by a tap on K: marks K's pair done, then runs the level's win check.
+void lineGrown(HelloWorld* layer, const Params& p, const Board& b, int k);
 
 /// The completion check: with every pair done, stop effects (as the member says) and celebrate.
 void win(HelloWorld* layer, const Params& p, const Board& b);

@@ -1,6 +1,5 @@
 // Level 17: line matching, plain variant: two pairs, left column against right column. Its lines
 // grow to a factor of the window's height scale, not its width scale.
-#include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
 #include "mechanics/line_matching.h"
 
@@ -14,7 +13,6 @@ const lines::Params kTable = [] {
     m.axis = lines::Axis::Height;
     return m;
 }();
-const lines::Registration registered{kTable};
 
 const lines::Board kBoard = {
     {&Level17_photo1, &Level17_photo2, &Level17_photo3, &Level17_photo4},
@@ -23,42 +21,25 @@ const lines::Board kBoard = {
     {&Level17_checkwin1, &Level17_checkwin2},
     {},
     &Level17_pSprite,
+    {&HelloWorld::Level17_photo1CallBack, &HelloWorld::Level17_photo2CallBack, &HelloWorld::Level17_photo3CallBack,
+     &HelloWorld::Level17_photo4CallBack},
+    {&HelloWorld::Level17_win_effect1, &HelloWorld::Level17_win_effect2, &HelloWorld::Level17_win_effect3,
+     &HelloWorld::Level17_win_effect4},
+    &HelloWorld::Level17_win,
 };
-
-using Method = void (HelloWorld::*)(engine::Node*);
-const Method kTaps[] = {&HelloWorld::Level17_photo1CallBack, &HelloWorld::Level17_photo2CallBack,
-                        &HelloWorld::Level17_photo3CallBack, &HelloWorld::Level17_photo4CallBack};
-const Method kEndOfLine[] = {&HelloWorld::Level17_win_effect1, &HelloWorld::Level17_win_effect2,
-                             &HelloWorld::Level17_win_effect3, &HelloWorld::Level17_win_effect4};
-
-void tapPhoto(HelloWorld* layer, int k) {
-    lines::tap(layer, kTable, kBoard, k, engine::bindCallback(layer, kEndOfLine[k - 1]));
-}
-
-void lineGrown(HelloWorld* layer, int k) {
-    lines::lineGrown(kTable, kBoard, k);
-    layer->Level17_win();
-}
+const lines::Registration registered{kTable, kBoard};
 
 }  // namespace
 
-void HelloWorld::Level17() {
-    lines::clearFlags(kBoard);
-    Level17_pSprite = level::begin(this, 17, "Level17_bg.png");
-    const level::Fit fit = level::fitOf(Level17_pSprite);
-    const auto made =
-        lines::make(kTable, kBoard, fit, [this](int k) { return engine::bindCallback(this, kTaps[k - 1]); });
-    level::menu(this, made.photosAndHighlights);
-    level::menu(this, {level::backButton(this, fit, 1.0, 750, 435)});
-}
+void HelloWorld::Level17() { lines::build(this, kTable, kBoard, {1.0, 750, 435}); }
 
-void HelloWorld::Level17_photo1CallBack(engine::Node*) { tapPhoto(this, 1); }
-void HelloWorld::Level17_photo2CallBack(engine::Node*) { tapPhoto(this, 2); }
-void HelloWorld::Level17_photo3CallBack(engine::Node*) { tapPhoto(this, 3); }
-void HelloWorld::Level17_photo4CallBack(engine::Node*) { tapPhoto(this, 4); }
-void HelloWorld::Level17_win_effect1(engine::Node*) { lineGrown(this, 1); }
-void HelloWorld::Level17_win_effect2(engine::Node*) { lineGrown(this, 2); }
-void HelloWorld::Level17_win_effect3(engine::Node*) { lineGrown(this, 3); }
-void HelloWorld::Level17_win_effect4(engine::Node*) { lineGrown(this, 4); }
+void HelloWorld::Level17_photo1CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 1); }
+void HelloWorld::Level17_photo2CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 2); }
+void HelloWorld::Level17_photo3CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 3); }
+void HelloWorld::Level17_photo4CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 4); }
+void HelloWorld::Level17_win_effect1(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 1); }
+void HelloWorld::Level17_win_effect2(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 2); }
+void HelloWorld::Level17_win_effect3(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 3); }
+void HelloWorld::Level17_win_effect4(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 4); }
 
 void HelloWorld::Level17_win() { lines::win(this, kTable, kBoard); }

@@ -1,5 +1,4 @@
 // Level 7: line matching, plain variant: three pairs, left column against right column.
-#include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
 #include "mechanics/line_matching.h"
 
@@ -17,7 +16,6 @@ const lines::Params kTable = [] {
     m.firstPark = {4000, 4000};
     return m;
 }();
-const lines::Registration registered{kTable};
 
 const lines::Board kBoard = {
     {&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6},
@@ -27,48 +25,29 @@ const lines::Board kBoard = {
     {&Level7_checkwin1, &Level7_checkwin2, &Level7_checkwin3},
     {},
     &Level7_pSprite,
+    {&HelloWorld::Level7_photo1CallBack, &HelloWorld::Level7_photo2CallBack, &HelloWorld::Level7_photo3CallBack,
+     &HelloWorld::Level7_photo4CallBack, &HelloWorld::Level7_photo5CallBack, &HelloWorld::Level7_photo6CallBack},
+    {&HelloWorld::Level7_win_effect1, &HelloWorld::Level7_win_effect2, &HelloWorld::Level7_win_effect3,
+     &HelloWorld::Level7_win_effect4, &HelloWorld::Level7_win_effect5, &HelloWorld::Level7_win_effect6},
+    &HelloWorld::Level7_win,
 };
-
-using Method = void (HelloWorld::*)(engine::Node*);
-const Method kTaps[] = {&HelloWorld::Level7_photo1CallBack, &HelloWorld::Level7_photo2CallBack,
-                        &HelloWorld::Level7_photo3CallBack, &HelloWorld::Level7_photo4CallBack,
-                        &HelloWorld::Level7_photo5CallBack, &HelloWorld::Level7_photo6CallBack};
-const Method kEndOfLine[] = {&HelloWorld::Level7_win_effect1, &HelloWorld::Level7_win_effect2,
-                             &HelloWorld::Level7_win_effect3, &HelloWorld::Level7_win_effect4,
-                             &HelloWorld::Level7_win_effect5, &HelloWorld::Level7_win_effect6};
-
-void tapPhoto(HelloWorld* layer, int k) {
-    lines::tap(layer, kTable, kBoard, k, engine::bindCallback(layer, kEndOfLine[k - 1]));
-}
-
-void lineGrown(HelloWorld* layer, int k) {
-    lines::lineGrown(kTable, kBoard, k);
-    layer->Level7_win();
-}
+const lines::Registration registered{kTable, kBoard};
 
 }  // namespace
 
-void HelloWorld::Level7() {
-    lines::clearFlags(kBoard);
-    Level7_pSprite = level::begin(this, 7, "Level7_bg.png");
-    const level::Fit fit = level::fitOf(Level7_pSprite);
-    const auto made =
-        lines::make(kTable, kBoard, fit, [this](int k) { return engine::bindCallback(this, kTaps[k - 1]); });
-    level::menu(this, made.photosAndHighlights);
-    level::menu(this, {level::backButton(this, fit, 1.0, 50, 435)});
-}
+void HelloWorld::Level7() { lines::build(this, kTable, kBoard, {1.0, 50, 435}); }
 
-void HelloWorld::Level7_photo1CallBack(engine::Node*) { tapPhoto(this, 1); }
-void HelloWorld::Level7_photo2CallBack(engine::Node*) { tapPhoto(this, 2); }
-void HelloWorld::Level7_photo3CallBack(engine::Node*) { tapPhoto(this, 3); }
-void HelloWorld::Level7_photo4CallBack(engine::Node*) { tapPhoto(this, 4); }
-void HelloWorld::Level7_photo5CallBack(engine::Node*) { tapPhoto(this, 5); }
-void HelloWorld::Level7_photo6CallBack(engine::Node*) { tapPhoto(this, 6); }
-void HelloWorld::Level7_win_effect1(engine::Node*) { lineGrown(this, 1); }
-void HelloWorld::Level7_win_effect2(engine::Node*) { lineGrown(this, 2); }
-void HelloWorld::Level7_win_effect3(engine::Node*) { lineGrown(this, 3); }
-void HelloWorld::Level7_win_effect4(engine::Node*) { lineGrown(this, 4); }
-void HelloWorld::Level7_win_effect5(engine::Node*) { lineGrown(this, 5); }
-void HelloWorld::Level7_win_effect6(engine::Node*) { lineGrown(this, 6); }
+void HelloWorld::Level7_photo1CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 1); }
+void HelloWorld::Level7_photo2CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 2); }
+void HelloWorld::Level7_photo3CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 3); }
+void HelloWorld::Level7_photo4CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 4); }
+void HelloWorld::Level7_photo5CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 5); }
+void HelloWorld::Level7_photo6CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 6); }
+void HelloWorld::Level7_win_effect1(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 1); }
+void HelloWorld::Level7_win_effect2(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 2); }
+void HelloWorld::Level7_win_effect3(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 3); }
+void HelloWorld::Level7_win_effect4(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 4); }
+void HelloWorld::Level7_win_effect5(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 5); }
+void HelloWorld::Level7_win_effect6(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 6); }
 
 void HelloWorld::Level7_win() { lines::win(this, kTable, kBoard); }

@@ -1,6 +1,5 @@
 // Level 50: line matching, keeping variant: three pairs, upper row against lower row. The lines
 // of pairs 1 and 2 cross at one point, each its own picture.
-#include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
 #include "mechanics/line_matching.h"
 
@@ -12,7 +11,6 @@ const lines::Params kTable =
                  {{1, 5, "Level50_Line.png", 310, 180, 0.5f},
                   {2, 4, "Level50_Line3.png", 310, 180, 0.5f},
                   {3, 6, "Level50_Line2.png", 600, 180, 0.5f}});
-const lines::Registration registered{kTable};
 
 const lines::Board kBoard = {
     {&Level50_photo1, &Level50_photo2, &Level50_photo3, &Level50_photo4, &Level50_photo5, &Level50_photo6},
@@ -21,48 +19,29 @@ const lines::Board kBoard = {
     {&Level50_checkwin1, &Level50_checkwin2, &Level50_checkwin3},
     {},
     &Level50_pSprite,
+    {&HelloWorld::Level50_photo1CallBack, &HelloWorld::Level50_photo2CallBack, &HelloWorld::Level50_photo3CallBack,
+     &HelloWorld::Level50_photo4CallBack, &HelloWorld::Level50_photo5CallBack, &HelloWorld::Level50_photo6CallBack},
+    {&HelloWorld::Level50_win_effect1, &HelloWorld::Level50_win_effect2, &HelloWorld::Level50_win_effect3,
+     &HelloWorld::Level50_win_effect4, &HelloWorld::Level50_win_effect5, &HelloWorld::Level50_win_effect6},
+    &HelloWorld::Level50_win,
 };
-
-using Method = void (HelloWorld::*)(engine::Node*);
-const Method kTaps[] = {&HelloWorld::Level50_photo1CallBack, &HelloWorld::Level50_photo2CallBack,
-                        &HelloWorld::Level50_photo3CallBack, &HelloWorld::Level50_photo4CallBack,
-                        &HelloWorld::Level50_photo5CallBack, &HelloWorld::Level50_photo6CallBack};
-const Method kEndOfLine[] = {&HelloWorld::Level50_win_effect1, &HelloWorld::Level50_win_effect2,
-                             &HelloWorld::Level50_win_effect3, &HelloWorld::Level50_win_effect4,
-                             &HelloWorld::Level50_win_effect5, &HelloWorld::Level50_win_effect6};
-
-void tapPhoto(HelloWorld* layer, int k) {
-    lines::tap(layer, kTable, kBoard, k, engine::bindCallback(layer, kEndOfLine[k - 1]));
-}
-
-void lineGrown(HelloWorld* layer, int k) {
-    lines::lineGrown(kTable, kBoard, k);
-    layer->Level50_win();
-}
+const lines::Registration registered{kTable, kBoard};
 
 }  // namespace
 
-void HelloWorld::Level50() {
-    lines::clearFlags(kBoard);
-    Level50_pSprite = level::begin(this, 50, "Level50_bg.png");
-    const level::Fit fit = level::fitOf(Level50_pSprite);
-    const auto made =
-        lines::make(kTable, kBoard, fit, [this](int k) { return engine::bindCallback(this, kTaps[k - 1]); });
-    level::menu(this, made.photosAndHighlights);
-    level::menu(this, {level::backButton(this, fit, 0.9, 750, 440)});
-}
+void HelloWorld::Level50() { lines::build(this, kTable, kBoard, {0.9, 750, 440}); }
 
-void HelloWorld::Level50_photo1CallBack(engine::Node*) { tapPhoto(this, 1); }
-void HelloWorld::Level50_photo2CallBack(engine::Node*) { tapPhoto(this, 2); }
-void HelloWorld::Level50_photo3CallBack(engine::Node*) { tapPhoto(this, 3); }
-void HelloWorld::Level50_photo4CallBack(engine::Node*) { tapPhoto(this, 4); }
-void HelloWorld::Level50_photo5CallBack(engine::Node*) { tapPhoto(this, 5); }
-void HelloWorld::Level50_photo6CallBack(engine::Node*) { tapPhoto(this, 6); }
-void HelloWorld::Level50_win_effect1(engine::Node*) { lineGrown(this, 1); }
-void HelloWorld::Level50_win_effect2(engine::Node*) { lineGrown(this, 2); }
-void HelloWorld::Level50_win_effect3(engine::Node*) { lineGrown(this, 3); }
-void HelloWorld::Level50_win_effect4(engine::Node*) { lineGrown(this, 4); }
-void HelloWorld::Level50_win_effect5(engine::Node*) { lineGrown(this, 5); }
-void HelloWorld::Level50_win_effect6(engine::Node*) { lineGrown(this, 6); }
+void HelloWorld::Level50_photo1CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 1); }
+void HelloWorld::Level50_photo2CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 2); }
+void HelloWorld::Level50_photo3CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 3); }
+void HelloWorld::Level50_photo4CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 4); }
+void HelloWorld::Level50_photo5CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 5); }
+void HelloWorld::Level50_photo6CallBack(engine::Node*) { lines::tap(this, kTable, kBoard, 6); }
+void HelloWorld::Level50_win_effect1(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 1); }
+void HelloWorld::Level50_win_effect2(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 2); }
+void HelloWorld::Level50_win_effect3(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 3); }
+void HelloWorld::Level50_win_effect4(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 4); }
+void HelloWorld::Level50_win_effect5(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 5); }
+void HelloWorld::Level50_win_effect6(engine::Node*) { lines::lineGrown(this, kTable, kBoard, 6); }
 
 void HelloWorld::Level50_win() { lines::win(this, kTable, kBoard); }

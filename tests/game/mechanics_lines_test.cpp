@@ -1,85 +1,26 @@
 // Line matching over every member of the family's table: select, move, deselect, the match and
 // its line, the done-pair guard (and the duplicate line of levels 7 and 49), plain against
-// keeping, completion and silence. Level 7 is played through its own level; the others on the
-// family's usual layout over their level's skeleton.
+// keeping, completion and silence. Each member is played through its own level, on the nodes and
+// flags of the board it registered.
 #include <gtest/gtest.h>
 
 #include "framework/level_skeleton.h"
 #include "levels/page1/page1_globals.h"
-#include "levels/page2/page2_globals.h"
-#include "levels/page3/page3_globals.h"
 #include "mechanics/line_matching.h"
 #include "solver/level_entry.h"
 
 namespace {
 
-engine::Sprite** backgroundOf(int n) {
-    switch (n) {
-        case 7:
-            return &Level7_pSprite;
-        case 17:
-            return &Level17_pSprite;
-        case 19:
-            return &Level19_pSprite;
-        case 29:
-            return &Level29_pSprite;
-        case 37:
-            return &Level37_pSprite;
-        case 49:
-            return &Level49_pSprite;
-        case 50:
-            return &Level50_pSprite;
-        case 53:
-            return &Level53_pSprite;
-    }
-    return nullptr;
-}
-
-// A member's nodes and flags: level 7's own globals, or storage for a member made here.
+// A member entered through its own level, and the board that level registered.
 struct Rig {
     const lines::Params* p = nullptr;
-    lines::Board board;
-    engine::ImageButton* photo[6] = {};
-    engine::ImageButton* highlight[6] = {};
-    engine::ImageButton* middle[3] = {};
-    Flag selected[6] = {};
-    Flag done[3] = {};
+    const lines::Board* board = nullptr;
 
     void enter(GameDriver& d, int n) {
         p = lines::member(n);
+        board = lines::boardOf(n);
+        ASSERT_NE(board, nullptr) << "level " << n << " registers no board";
         enterLevel(d, n);
-        const int count = static_cast<int>(p->places.size());
-        if (n == 7) {
-            board = {{&Level7_photo1, &Level7_photo2, &Level7_photo3, &Level7_photo4, &Level7_photo5, &Level7_photo6},
-                     {&Level7_photo1_1, &Level7_photo2_1, &Level7_photo3_1, &Level7_photo4_1, &Level7_photo5_1,
-                      &Level7_photo6_1},
-                     {&Level7_photoCheck1, &Level7_photoCheck2, &Level7_photoCheck3, &Level7_photoCheck4,
-                      &Level7_photoCheck5, &Level7_photoCheck6},
-                     {&Level7_checkwin1, &Level7_checkwin2, &Level7_checkwin3},
-                     {},
-                     &Level7_pSprite};
-            return;
-        }
-        board.background = backgroundOf(n);
-        for (int k = 0; k < count; ++k) {
-            board.photo.push_back(&photo[k]);
-            board.highlight.push_back(&highlight[k]);
-            board.selected.push_back(&selected[k]);
-        }
-        for (std::size_t m = 0; m < p->pairs.size(); ++m) board.done.push_back(&done[m]);
-        for (std::size_t m = 0; m < p->middles.size(); ++m) board.middle.push_back(&middle[m]);
-        HelloWorld* layer = d.layer();
-        const auto made = lines::make(*p, board, level::fitOf(*board.background), [this, layer](int k) {
-            return engine::NodeCallback([this, layer, k](engine::Node*) {
-                lines::tap(layer, *p, board, k, [this, layer, k](engine::Node*) {
-                    lines::lineGrown(*p, board, k);
-                    lines::win(layer, *p, board);
-                });
-            });
-        });
-        level::menu(layer, made.photosAndHighlights);
-        if (!made.middles.empty()) level::menu(layer, made.middles);
-        d.frame();
     }
 
     // Pair 1 matched and its line grown.
@@ -93,15 +34,15 @@ struct Rig {
 
     engine::Vec2 place(int k) const { return level::design(p->places[k - 1].x, p->places[k - 1].y); }
     bool showsHighlight(int k) const {
-        return (*board.highlight[k - 1])->position() == place(k) && (*board.photo[k - 1])->position() == level::kPark;
+        return (*board->highlight[k - 1])->position() == place(k) && (*board->photo[k - 1])->position() == level::kPark;
     }
     bool showsNormal(int k) const {
-        return (*board.photo[k - 1])->position() == place(k) && (*board.highlight[k - 1])->position() != place(k);
+        return (*board->photo[k - 1])->position() == place(k) && (*board->highlight[k - 1])->position() != place(k);
     }
-    Flag isSelected(int k) const { return *board.selected[k - 1]; }
+    Flag isSelected(int k) const { return *board->selected[k - 1]; }
     // A tap on photo K: on its highlight when that is what stands at its place.
     void tap(GameDriver& d, int k) const {
-        d.tapNode(showsHighlight(k) ? *board.highlight[k - 1] : *board.photo[k - 1]);
+        d.tapNode(showsHighlight(k) ? *board->highlight[k - 1] : *board->photo[k - 1]);
     }
     int lines(GameDriver& d, const char* image) const {
         int n = 0;
@@ -111,7 +52,14 @@ struct Rig {
     }
 };
 
-class LineMember : public testing::TestWithParam<int> {};
+// Each test starts on its member's own level, entered afresh.
+class LineMember : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(rig.enter(d, GetParam())); }
+
+    GameDriver d;
+    Rig rig;
+};
 
 std::vector<int> lineLevels() {
     std::vector<int> levels;
@@ -125,9 +73,6 @@ int sameGroupAs(const lines::Params& p) { return p.pairs[1].a; }
 }  // namespace
 
 TEST_P(LineMember, SelectMoveAndDeselect) {
-    GameDriver d;
-    static Rig rig;
-    rig.enter(d, GetParam());
     const int a = rig.p->pairs[0].a, c = sameGroupAs(*rig.p);
     rig.tap(d, a);
     EXPECT_TRUE(rig.showsHighlight(a));
@@ -148,22 +93,19 @@ TEST_P(LineMember, SelectMoveAndDeselect) {
 }
 
 TEST_P(LineMember, MatchGrowsTheLineAndThePairIsDoneWhenItHasGrown) {
-    GameDriver d;
-    static Rig rig;
-    rig.enter(d, GetParam());
     const lines::Pair& pair = rig.p->pairs[0];
     rig.tap(d, pair.a);
     rig.tap(d, pair.b);
     ASSERT_EQ(rig.lines(d, pair.line), 1);
-    EXPECT_FALSE(*rig.board.done[0]);
+    EXPECT_FALSE(*rig.board->done[0]);
     // The tapped photo ends selected, its partner normal.
     EXPECT_TRUE(rig.showsHighlight(pair.b));
     EXPECT_TRUE(rig.isSelected(pair.b));
     EXPECT_TRUE(rig.showsNormal(pair.a));
     d.advance(0.6);
-    EXPECT_FALSE(*rig.board.done[0]);
+    EXPECT_FALSE(*rig.board->done[0]);
     d.advance(0.2);
-    EXPECT_TRUE(*rig.board.done[0]);
+    EXPECT_TRUE(*rig.board->done[0]);
     auto* line = dynamic_cast<engine::Sprite*>(d.findByImage(pair.line));
     const float target = (rig.p->axis == lines::Axis::Width ? w1 : h1) * pair.scale;
     EXPECT_FLOAT_EQ(line->scaleX(), target);
@@ -173,15 +115,12 @@ TEST_P(LineMember, MatchGrowsTheLineAndThePairIsDoneWhenItHasGrown) {
     EXPECT_TRUE(d.effectsPlayed().empty());
     if (!rig.p->middles.empty()) {
         d.advance(0.3);  // the pair's middle picture fades over 1 s
-        EXPECT_EQ((*rig.board.middle[0])->opacity(), 0);
-        EXPECT_EQ((*rig.board.middle[1])->opacity(), 255);
+        EXPECT_EQ((*rig.board->middle[0])->opacity(), 0);
+        EXPECT_EQ((*rig.board->middle[1])->opacity(), 255);
     }
 }
 
 TEST_P(LineMember, DonePairGuardOrDuplicateLine) {
-    GameDriver d;
-    static Rig rig;
-    rig.enter(d, GetParam());
     const lines::Pair& pair = rig.matchFirstPair(d);
     ASSERT_TRUE(rig.isSelected(pair.b));
     // The partner of the still selected photo, tapped again.
@@ -192,9 +131,6 @@ TEST_P(LineMember, DonePairGuardOrDuplicateLine) {
 }
 
 TEST_P(LineMember, DonePairKeepsItsHighlightOnlyInTheKeepingVariant) {
-    GameDriver d;
-    static Rig rig;
-    rig.enter(d, GetParam());
     const lines::Pair& pair = rig.matchFirstPair(d);
     rig.tap(d, rig.p->pairs[1].a);
     if (rig.p->variant == lines::Variant::Keeping) {
@@ -205,9 +141,6 @@ TEST_P(LineMember, DonePairKeepsItsHighlightOnlyInTheKeepingVariant) {
 }
 
 TEST_P(LineMember, SolvedWhenTheLastLineHasGrown) {
-    GameDriver d;
-    static Rig rig;
-    rig.enter(d, GetParam());
     for (const lines::Pair& pair : rig.p->pairs) {
         rig.tap(d, pair.a);
         rig.tap(d, pair.b);
