@@ -13,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/input_script.h"
+#include "engine/log.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/settings.h"
@@ -28,6 +29,15 @@ namespace {
 
 // Exit status when no window (or offscreen surface) could be made: scripts/play then goes offscreen.
 constexpr int kNoWindow = 3;
+constexpr int kNoResources = 4;
+
+// A folder with at least one file in it; the game can show nothing without one.
+bool holdsFiles(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) return true;
+    return false;
+}
 // Time a frame may spend making textures of pictures decoded ahead (a background takes about 1 ms).
 constexpr double kPictureBudgetSeconds = 0.003;
 
@@ -227,9 +237,15 @@ int runSession(const Options& given) {
     }
 
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.resources, ec))
-        say("the resources folder '" + options.resources + "' does not exist: pictures and sounds will be missing");
+    if (!std::filesystem::is_directory(options.resources, ec) || !holdsFiles(options.resources)) {
+        say("the resources folder '" + options.resources + "' " +
+            (std::filesystem::exists(options.resources, ec) ? "holds no files" : "does not exist") +
+            ": there is nothing to show (build the game first, or give --resources DIR)");
+        return kNoResources;
+    }
     engine::setResourceRoot(options.resources);
+    // Files missing or unreadable are summed up in one line at the end, not one line each.
+    engine::collectResourceProblems(true);
 
     engine::sdl::PlatformConfig config;
     config.width = options.width;
@@ -275,6 +291,8 @@ int runSession(const Options& given) {
 
     int status = FrameLoop(options, platform, std::move(replay)).run();
     uninstall();
+    const std::string missing = engine::resourceProblemSummary();
+    if (!missing.empty()) say(missing + " (the game played on without them)");
     return status;
 }
 

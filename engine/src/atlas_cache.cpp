@@ -46,13 +46,13 @@ bool AtlasCache::load(const std::string& plist) {
     const std::string path = resourcePath(plist);
     std::string text;
     if (!readResourceText(path, text)) {
-        logError("atlas", "cannot load frame list " + path + ": " + std::strerror(errno));
+        logResourceProblem("atlas", path, "cannot load frame list " + path + ": " + std::strerror(errno));
         return false;
     }
     FrameList list;
     std::string error;
     if (!parseFrameList(text.data(), text.size(), list, error)) {
-        logError("atlas", "cannot load frame list " + path + ": " + error);
+        logResourceProblem("atlas", path, "cannot load frame list " + path + ": " + error);
         return false;
     }
     std::string image = list.textureFileName;
@@ -64,12 +64,12 @@ bool AtlasCache::load(const std::string& plist) {
     }
     TexturePtr texture = TextureCache::instance().get(image);  // logs when unreadable
     if (!texture->valid()) {
-        logError("atlas", "frame list " + path + " is not loaded: its image " + image + " cannot be read");
+        logResourceProblem("atlas", path, "frame list " + path + " is not loaded: its image " + image + " cannot be read");
         return false;
     }
     for (const FrameListEntry& f : list.frames) {
         if (f.rect.maxX() > texture->width() || f.rect.maxY() > texture->height()) {
-            logError("atlas", "cannot load frame list " + path + ": frame \"" + f.name + "\" lies outside " + image);
+            logResourceProblem("atlas", path, "cannot load frame list " + path + ": frame \"" + f.name + "\" lies outside " + image);
             return false;
         }
     }
@@ -98,7 +98,7 @@ void AtlasCache::unload(const std::string& plist) {
 SpriteFramePtr AtlasCache::frame(const std::string& name) const {
     auto it = frames_.find(name);
     if (it != frames_.end()) return it->second;
-    logErrorOnce("atlas", "no loaded atlas has the frame \"" + name + "\"");
+    logMissingFrame(name, "no loaded atlas has the frame \"" + name + "\"");
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ void readImage(const std::string& name, int& w, int& h, void*& handle) {
         if (handle) p->releaseImage(handle);
         w = h = 0;
         handle = nullptr;
-        logErrorOnce("texture", "cannot read image " + path + "; it is drawn as nothing (0 x 0)");
+        logResourceProblem("texture", path, "cannot read image " + path + "; it is drawn as nothing (0 x 0)");
     }
 }
 }  // namespace

@@ -80,15 +80,17 @@ TEST_F(Atlas, ABrokenAtlasIsOneClearMessageAndAddsNothing) {
                                     "<key>textureFileName</key><string>gone.png</string>")},
         {"truncated file", frameList(kTwoFrames).substr(0, 200)},
     };
+    int n = 0;
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
-        writeText(resources.file("bad.plist"), text);
+        const std::string plist = "bad" + std::to_string(++n) + ".plist";  // each file is reported once
+        writeText(resources.file(plist), text);
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(cache().load("bad.plist"));
+        EXPECT_FALSE(cache().load(plist));
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("atlas: "), std::string::npos) << err;
-        EXPECT_NE(err.find("bad.plist"), std::string::npos) << err;
-        EXPECT_FALSE(cache().isLoaded("bad.plist"));
+        EXPECT_NE(err.find(plist), std::string::npos) << err;
+        EXPECT_FALSE(cache().isLoaded(plist));
         EXPECT_EQ(cache().frame("a.png"), nullptr);
     }
     testing::internal::CaptureStderr();

@@ -46,6 +46,16 @@ bool soundDeviceLikely(std::string& why) {
     return false;
 }
 
+// Decodes a whole effect. The file is closed here, loaded or not: SDL_mixer leaves it open when it
+// cannot tell the format of a file cut short.
+Mix_Chunk* loadEffectFile(const std::string& file) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(bool silent, bool openLater) : silent_(silent), openPending_(true) {
@@ -76,7 +86,7 @@ void MixerAudio::decodeLoop() {
         if (stopping_) return;
         const std::string file = inHand_;
         lock.unlock();
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* chunk = loadEffectFile(file);
         lock.lock();
         decoded_.emplace_back(file, chunk);
         inHand_.clear();
@@ -125,13 +135,16 @@ bool MixerAudio::openDevice(const char* driver, std::string& why) {
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_ || leftOpen_) return;
+    if (!open_) return;
     stopWorker();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    // Freeing the sounds is quick (and keeps leak checks meaningful); only closing the device
+    // waits for the audio thread.
     for (auto& [path, cached] : effects_)
         if (cached.chunk) Mix_FreeChunk(cached.chunk);
     if (music_) Mix_FreeMusic(music_);
+    if (leftOpen_) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -155,7 +168,7 @@ void MixerAudio::startMusic() {
         std::string file = locate(musicPath_);
         music_ = Mix_LoadMUS(file.c_str());
         if (!music_) {
-            logErrorOnce("audio", "cannot play the music " + musicPath_ + ": " + whyNot(file));
+            logResourceProblem("audio", file, "cannot play the music " + musicPath_ + ": " + whyNot(file));
             return;
         }
     }
@@ -222,7 +235,7 @@ void MixerAudio::keepWithinBudget(const std::string& keep) {
 }
 
 void MixerAudio::cache(const std::string& file, Mix_Chunk* chunk) {
-    if (!chunk) logErrorOnce("audio", "cannot load the effect " + file + ": " + whyNot(file));
+    if (!chunk) logResourceProblem("audio", file, "cannot load the effect " + file + ": " + whyNot(file));
     // A failure is remembered too: the file is not read again.
     effects_[file] = {chunk, uses_.insert(uses_.end(), file)};
     if (chunk) {
@@ -252,7 +265,7 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
             return chunk;
         }
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = loadEffectFile(file);
     cache(file, chunk);
     return chunk;
 }

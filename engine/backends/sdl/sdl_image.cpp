@@ -28,7 +28,7 @@ void SdlImage::finish(SDL_Renderer* renderer) {
     DecodedImage image = decoder_.take(job_);
     job_.reset();
     if (!image.error.empty()) {
-        logErrorOnce("image", "cannot decode " + path_ + ": " + image.error);
+        logResourceProblem("image", path_, "cannot decode " + path_ + ": " + image.error);
         return;
     }
     const Uint32 format = image.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;

@@ -96,7 +96,7 @@ bool SdlPlatform::loadImage(const std::string& path, int& width, int& height, vo
     if (!job) {
         // A missing file is reported by the texture cache; say why a present one is unreadable.
         std::error_code ec;
-        if (std::filesystem::exists(path, ec)) logErrorOnce("image", "cannot decode " + path + ": not a readable PNG");
+        if (std::filesystem::exists(path, ec)) logResourceProblem("image", path, "cannot decode " + path + ": not a readable PNG");
         return false;
     }
     width = job->width();
