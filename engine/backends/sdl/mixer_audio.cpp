@@ -75,7 +75,12 @@ void MixerAudio::open() {
         else
             logErrorOnce("audio", "cannot open even SDL's dummy audio driver (" + why + "): the game runs without audio");
     }
-    if (open_) worker_ = std::thread([this] { decodeLoop(); });
+    if (open_) {
+        worker_ = std::thread([this] {
+            decodeLoop();
+            SDL_TLSCleanup();  // SDL's error text of a failed load, which a thread not SDL's keeps
+        });
+    }
     if (open_ && musicWanted_) startMusic();
 }
 
