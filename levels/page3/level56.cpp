@@ -1,4 +1,6 @@
-// Level 56.
+// Level 56: the shape sorter: the orange goes into the right-hand hole and the ball into the
+// left-hand one (the faint pictures on the box say whose hole is whose); the square block never
+// fits. Each hole stops blinking when it is filled.
 #include "framework/level_skeleton.h"
 #include "levels/page3/page3_globals.h"
 #include "mechanics/drag_drop.h"
@@ -25,5 +27,6 @@ const drag::Registration registered{kTable};
 
 void HelloWorld::Level56() {
     Level56_pSprite = level::begin(this, 56, "Level56_bg.png");
+    drag::build(this, kTable);
     level::menu(this, {level::backButton(this, level::fitOf(Level56_pSprite), 0.9, 750, 440)});
 }

@@ -307,9 +307,46 @@ Flag Level56_photo2_win = 0;
 Flag Level56_win = 0;
 
 // Level 57.
+engine::ImageButton* Level57_photo1 = nullptr;
+engine::ImageButton* Level57_photo2 = nullptr;
+engine::ImageButton* Level57_photo3 = nullptr;
+engine::ImageButton* Level57_photo4 = nullptr;
+Flag Level57_checkwin1 = 0;
+Flag Level57_checkwin2 = 0;
 
 // Level 58.
+engine::ImageButton* Level58_photo1 = nullptr;
+engine::ImageButton* Level58_photo2 = nullptr;
+Flag Level58_checkwin = 0;
 
 // Level 59.
+engine::ImageButton* Level59_photo1 = nullptr;
+engine::ImageButton* Level59_photo2 = nullptr;
+engine::ImageButton* Level59_blink1 = nullptr;
+engine::ImageButton* Level59_blink2 = nullptr;
+engine::Menu* Level59_Menu = nullptr;
+Flag Level59_checkwin = 0;
 
 // Level 60.
+engine::ImageButton* Level60_photo1 = nullptr;
+engine::ImageButton* Level60_photo2 = nullptr;
+engine::ImageButton* Level60_photo3 = nullptr;
+engine::ImageButton* Level60_photo4 = nullptr;
+engine::ImageButton* Level60_bg_2 = nullptr;
+engine::ImageButton* Level60_photo5 = nullptr;
+engine::ImageButton* Level60_photo6 = nullptr;
+engine::ImageButton* Level60_photo7 = nullptr;
+engine::ImageButton* Level60_photo8 = nullptr;
+Flag Level60_Check1 = 0;
+Flag Level60_Check2 = 0;
+Flag Level60_Check3 = 0;
+Flag Level60_Check4 = 0;
+Flag Level60_Check5 = 0;
+Flag Level60_Check6 = 0;
+Flag Level60_Check7 = 0;
+Flag Level60_Check8 = 0;
+Flag Level60_win1 = 0;
+Flag Level60_win2 = 0;
+Flag Level60_win3 = 0;
+Flag Level60_win4 = 0;
+Flag Level60_Set2_Displayed = 0;

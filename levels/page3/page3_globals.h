@@ -133,9 +133,21 @@ extern Flag Level56_photo3_moving, Level56_photo4_moving, Level56_photo5_moving;
 extern Flag Level56_photo1_win, Level56_photo2_win, Level56_win;
 
 // Level 57.
+extern engine::ImageButton *Level57_photo1, *Level57_photo2, *Level57_photo3, *Level57_photo4;
+extern Flag Level57_checkwin1, Level57_checkwin2;
 
 // Level 58.
+extern engine::ImageButton *Level58_photo1, *Level58_photo2;
+extern Flag Level58_checkwin;
 
 // Level 59.
+extern engine::ImageButton *Level59_photo1, *Level59_photo2, *Level59_blink1, *Level59_blink2;
+extern engine::Menu* Level59_Menu;
+extern Flag Level59_checkwin;
 
 // Level 60.
+extern engine::ImageButton *Level60_photo1, *Level60_photo2, *Level60_photo3, *Level60_photo4;
+extern engine::ImageButton *Level60_bg_2, *Level60_photo5, *Level60_photo6, *Level60_photo7, *Level60_photo8;
+extern Flag Level60_Check1, Level60_Check2, Level60_Check3, Level60_Check4, Level60_Check5, Level60_Check6,
+    Level60_Check7, Level60_Check8;
+extern Flag Level60_win1, Level60_win2, Level60_win3, Level60_win4, Level60_Set2_Displayed;

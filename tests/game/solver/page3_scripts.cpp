@@ -83,14 +83,20 @@ void addPage3(Scripts& s) {
     s[55] = tapAll({&Level55_photo3, &Level55_photo5}, 1.1);
 
     // Level 56.
+    // Played from its drag table, as every drag level is.
 
     // Level 57.
+    s[57] = tapAll({&Level57_photo1, &Level57_photo4});
 
     // Level 58.
+    s[58] = tapAll({&Level58_photo2});
 
     // Level 59.
+    s[59] = tapAll({&Level59_photo1});
 
     // Level 60.
+    // The second row is tapped once it has slid in (1.5 s).
+    s[60] = tapAll({&Level60_photo1, &Level60_photo3, &Level60_photo5, &Level60_photo7}, 1.6);
 }
 
 }  // namespace solver
