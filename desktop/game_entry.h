@@ -15,6 +15,9 @@ void startGame(int width, int height);
 /// `stage` 'B' or 'C' then builds that stage, as the play reaching it would.
 void openLevel(int n, char stage = 0);
 
+/// Inside a level: its spoken prompt again (the R key).
+void replayPrompt();
+
 /// What is on show, for the stats file: "title", "select", "level12".
 std::string pageOnShow();
 

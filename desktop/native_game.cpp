@@ -1,6 +1,7 @@
 #include "app/native_init.h"
 #include "core/HelloWorld.h"
 #include "core/globals.h"
+#include "framework/sound.h"
 #include "framework/anim_state.h"
 #include "game_entry.h"
 #include "pages/level_select.h"
@@ -8,6 +9,8 @@
 namespace desktop {
 
 void startGame(int width, int height) { pp_native_init(width, height); }
+
+void replayPrompt() { sound::replayPrompt(); }
 
 void openLevel(int n, char stage) {
     HelloWorld* layer = mainLayer();

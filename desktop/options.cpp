@@ -57,6 +57,10 @@ const char* usage() {
            "  --level N             open level N (1-60) at start, as its level-select button does;\n"
            "                        it unlocks nothing and leaves the stored progress as it is; 42B,\n"
            "                        42C, 46B and 46C go on to that stage\n"
+           "  --fullscreen          start fullscreen (F11 switches between fullscreen and a window)\n"
+           "  --kiosk               fullscreen, and a child cannot leave: the back key on the title page,\n"
+           "                        the window's close button and the quit keys do nothing; hold\n"
+           "                        Ctrl+Shift+Q for two seconds to end the game\n"
            "  --help                this text\n";
 }
 
@@ -138,6 +142,11 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.stage = stage == 'A' ? 0 : stage;
         } else if (flag == "--stats-file") {
             if (!value(options.statsFile)) return false;
+        } else if (flag == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (flag == "--kiosk") {
+            options.kiosk = true;
+            options.fullscreen = true;
         } else if (flag == "--autoplay") {
             options.autoplay = true;
         } else if (flag == "--demo") {

@@ -28,6 +28,8 @@ struct Options {
     bool demo = false;  // autoplay at a child's pace
     long frames = 0;  // stop after this many frames (0: no limit)
     int level = 0;    // open this level at start, as its level-select button does (0: the title page)
+    bool fullscreen = false;
+    bool kiosk = false;  // fullscreen, and only the parent's gesture ends the program
     char stage = 0;   // and, for a level played in stages, go on to stage 'B' or 'C' as its play would
     bool help = false;
 };

@@ -22,6 +22,7 @@
 #include "autoplay.h"
 #include "frame_stats.h"
 #include "game_entry.h"
+#include "kiosk.h"
 
 namespace desktop {
 
@@ -120,6 +121,10 @@ public:
         platform_.noteFrameTime(work);
         if (stats_.isOpen())
             stats_.write({frame_, director.time(), work * 1000, platform_.picturesDrawn(), pageOnShow()});
+        if (options_.kiosk && exitGesture_.done(secondsSinceStart())) {
+            say("kiosk mode ended with Ctrl+Shift+Q");
+            return end();
+        }
         if (finished()) return end();
         if (!platform_.isOffscreen()) pace(next_, interval_);
         return true;
@@ -142,21 +147,43 @@ private:
     void pollEvents(double interval) {
         SDL_Event event;
         std::vector<engine::InputEvent> input;
+        const bool ownInput = !replay_ && !options_.autoplay;  // else a replay or the demo owns the input
         while (SDL_PollEvent(&event)) {
+            if (options_.kiosk) exitGesture_.see(event, secondsSinceStart());
             if (event.type == SDL_QUIT) {
+                if (options_.kiosk) continue;  // the close button, Alt+F4: a child stays in the game
                 closed_ = true;
                 return;
             }
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && windowKey(event.key.keysym.sym, ownInput))
+                continue;
+            if (!ownInput && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)) continue;
             input.clear();
             translator_.translate(event, platform_.outputSize(), input);
-            if (replay_ || options_.autoplay) continue;  // a replay or the demo owns the input
+            if (!ownInput) continue;
             for (const auto& e : input) {
                 engine::Director::instance().queueInput(e);
                 if (recorder_.isOpen()) recorder_.write({frame_, frame_ * interval, e});
             }
         }
     }
+
+    // Keys of the program rather than of the game: F11 for fullscreen (not in a kiosk, which stays
+    // fullscreen), R for the level's prompt again. True when the key was one of them.
+    bool windowKey(SDL_Keycode key, bool ownInput) {
+        if (key == SDLK_F11) {
+            if (!options_.kiosk) platform_.setFullscreen(!platform_.isFullscreen());
+            return true;
+        }
+        if (key == SDLK_r && ownInput) {
+            replayPrompt();
+            return true;
+        }
+        return false;
+    }
+
+    static double secondsSinceStart() { return msSinceStart(Clock::now()) / 1000.0; }
 
     // The surface changed size: the view takes the new size and the game hears of a new surface.
     void resized() {
@@ -206,6 +233,7 @@ private:
     std::optional<engine::InputPlayback> replay_;
     engine::InputScriptWriter recorder_;
     engine::sdl::InputTranslator translator_;
+    ExitGesture exitGesture_;
     FrameStatsFile stats_;
     std::vector<Screenshot> shots_;
     std::size_t nextShot_ = 0;
@@ -254,6 +282,8 @@ int runSession(const Options& given) {
     config.silentAudio = options.offscreen;
     config.deferAudio = true;
     config.openOutputLater = true;
+    config.fullscreen = options.fullscreen && !options.offscreen;
+    config.keepRunning = options.kiosk;
     engine::sdl::SdlPlatform platform(config);
     if (!platform.started()) {
         say(platform.error());
@@ -279,13 +309,16 @@ int runSession(const Options& given) {
         engine::setPlatform(nullptr);
     };
 
-    // The title page is built, and its pictures start decoding, while the window is made.
-    startGame(options.width, options.height);
+    // The title page is built, and its pictures start decoding, while the window is made; a
+    // fullscreen window is made first, for the title page to fit the screen it gets.
+    if (!config.fullscreen) startGame(options.width, options.height);
     if (!platform.openOutput()) {
         say(platform.error());
         uninstall();
         return kNoWindow;
     }
+    if (config.fullscreen) startGame(int(platform.outputSize().width), int(platform.outputSize().height));
+    if (options.kiosk) say("kiosk mode: hold Ctrl+Shift+Q for two seconds to end the game");
     if (options.level > 0) openLevel(options.level, options.stage);
     if (options.stats) engine::Director::instance().setDisplayStats(true);
 

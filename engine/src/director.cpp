@@ -80,8 +80,8 @@ void Director::pause() { paused_ = true; }
 void Director::resume() { paused_ = false; }
 
 void Director::end() {
+    if (Platform* p = platform(); p && !p->requestQuit()) return;
     ended_ = true;
-    if (Platform* p = platform()) p->requestQuit();
 }
 
 namespace {

@@ -95,3 +95,25 @@ TEST_F(Offscreen, TheDemoPlaysOnAFileOfItsOwnAndLeavesTheChildsProgress) {
     EXPECT_NE(log_.find("autoplay played levels 1"), std::string::npos) << log_;
     EXPECT_EQ(probe::readFile(childs), before);
 }
+
+TEST_F(Offscreen, InAKioskTheBackKeyOnTheTitlePageDoesNotEndTheProgram) {
+    probe::Pages pages(PP_RESOURCES_DIR);
+    probe::Page title = pages.title();
+    ASSERT_EQ(pages.error(), "");
+    std::ofstream(dir_ + "/back.txt") << "window 800 480\n30 0.5 back\n150 2.5 end\n";
+    for (bool kiosk : {false, true}) {
+        SCOPED_TRACE(kiosk ? "kiosk" : "no kiosk");
+        const std::string shot = dir_ + (kiosk ? "/kiosk.png" : "/plain.png");
+        std::vector<std::string> args = {"--replay", dir_ + "/back.txt", "--screenshot", shot, "--after", "2"};
+        if (kiosk) args.push_back("--kiosk");
+        ASSERT_EQ(runProgram(args), 0) << log_;
+        if (!kiosk) {
+            EXPECT_EQ(log_.find("wrote"), std::string::npos) << "the back key ended the game at 0.5 s\n" << log_;
+            continue;
+        }
+        EXPECT_NE(log_.find("Ctrl+Shift+Q"), std::string::npos) << log_;
+        EXPECT_NE(log_.find("keeps running"), std::string::npos) << log_;
+        EXPECT_NE(log_.find("wrote " + shot), std::string::npos) << log_;
+        expectShows(shot, title, {{400, 320}, {600, 330}, {20, 20}, {780, 460}});
+    }
+}

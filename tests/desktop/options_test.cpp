@@ -54,6 +54,14 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     EXPECT_FALSE(o.autoplay);
     ASSERT_TRUE(parse({"--offscreen", "--autoplay"}, o, error)) << error;
     EXPECT_TRUE(o.autoplay);
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_FALSE(o.kiosk);
+    ASSERT_TRUE(parse({"--fullscreen"}, o, error)) << error;
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_FALSE(o.kiosk);
+    ASSERT_TRUE(parse({"--kiosk"}, o, error)) << error;
+    EXPECT_TRUE(o.kiosk);
+    EXPECT_TRUE(o.fullscreen) << "a kiosk is fullscreen";
 }
 
 TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
@@ -78,7 +86,7 @@ TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
         {{"--stats-file"}, "--stats-file needs a value"},
         {{"--autoplay", "--replay", "b.txt"}, "--autoplay and --replay cannot be used together"},
         {{"--record", "a.txt", "--replay", "b.txt"}, "--record and --replay cannot be used together"},
-        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--full-screen"}, "unknown option '--full-screen'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

@@ -18,9 +18,11 @@
 #include "engine/menu.h"
 #include "engine/sdl/image_decoder.h"
 #include "engine/sdl/packed_image.h"
+#include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
+#include "engine/view.h"
 #include "probe.h"
 #include "program.h"
 
@@ -295,6 +297,49 @@ TEST_F(SdlRender, APackedPictureDrawsAsItsPngAndGivesWayWhenStaleOrDamaged) {
     drawnFrom(false);
     std::ofstream(packed, std::ios::binary | std::ios::trunc) << "PPX1 and then nothing";
     drawnFrom(false);
+}
+
+// The keys through the desktop's translator: Tab shows a yellow ring round the button, over the
+// picture that lies above it, and Enter touches the button where a finger would.
+TEST_F(SdlRender, TheFocusRingIsDrawnOverEverythingAndEnterIsATouchOnTheButton) {
+    engine::View::createShared()->setFrameSize(800, 480);
+    engine::Director::instance().setView(engine::View::shared());
+    engine::Director::instance().runWithScene(static_cast<engine::Scene*>(scene_.get()));
+    auto* menu = engine::Menu::create();
+    scene_->addChild(menu);
+    auto* button = engine::ImageButton::create("green.png", "green.png", [](engine::Node*) {});
+    button->setPosition(100, 100);
+    button->setScale(4);  // world box 80..120 × 80..120
+    menu->addChild(button);
+    auto* above = sprite("redblue.png", 80, 100, nullptr, 5);  // covers x 60..99, y 90..109
+    above->setScaleY(3);
+
+    engine::sdl::InputTranslator keys;
+    std::vector<engine::InputEvent> out;
+    auto press = [&](SDL_Keycode sym, Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        keys.translate(e, {800, 480}, out);
+    };
+    draw();
+    EXPECT_TRUE(near(at(76, 100), 255, 0, 0)) << "no ring before a key";
+    press(SDLK_TAB, SDL_KEYDOWN);
+    press(SDLK_TAB, SDL_KEYUP);
+    draw();
+    EXPECT_TRUE(near(at(76, 100), 255, 214, 0)) << "the ring, over the picture above the button";
+    EXPECT_TRUE(near(at(100, 76), 255, 214, 0));
+    EXPECT_TRUE(near(at(100, 100), 0, 255, 0)) << "the button itself shows through";
+    EXPECT_TRUE(out.empty()) << "the first key only shows the ring";
+
+    press(SDLK_RETURN, SDL_KEYDOWN);
+    press(SDLK_RETURN, SDL_KEYUP);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].type, engine::InputEvent::Type::TouchDown);
+    EXPECT_EQ(out[1].type, engine::InputEvent::Type::TouchUp);
+    // The button's middle is under the picture above it, but that picture takes no touch.
+    EXPECT_EQ(out[0].location, engine::Vec2(100, 380));
+    EXPECT_EQ(out[1].location, out[0].location);
 }
 
 }  // namespace

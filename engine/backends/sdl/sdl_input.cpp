@@ -1,6 +1,30 @@
 #include "engine/sdl/sdl_input.h"
 
+#include <optional>
+
+#include "engine/keyboard_focus.h"
+
 namespace engine::sdl {
+
+namespace {
+
+// Tab and the arrows move the focus, Enter and Space touch what it is on (a switch for a child
+// who cannot touch the screen usually sends one of these).
+std::optional<FocusKey> focusKeyOf(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_TAB: return (key.keysym.mod & KMOD_SHIFT) ? FocusKey::Previous : FocusKey::Next;
+        case SDLK_LEFT: return FocusKey::Left;
+        case SDLK_RIGHT: return FocusKey::Right;
+        case SDLK_UP: return FocusKey::Up;
+        case SDLK_DOWN: return FocusKey::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return FocusKey::Activate;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void InputTranslator::touch(InputEvent::Type type, int id, float x, float y, std::vector<InputEvent>& out) {
     InputEvent e;
@@ -60,8 +84,15 @@ void InputTranslator::translate(const SDL_Event& event, Size window, std::vector
                 e.type = Type::BackKey;
                 out.push_back(e);
             }
+            // A held Tab or arrow goes on moving the focus; a held Enter is one touch.
+            const auto focusKey = focusKeyOf(event.key);
+            if (focusKey && (event.key.repeat == 0 || *focusKey != FocusKey::Activate))
+                KeyboardFocus::instance().keyDown(*focusKey, out);
             break;
         }
+        case SDL_KEYUP:
+            if (const auto focusKey = focusKeyOf(event.key)) KeyboardFocus::instance().keyUp(*focusKey, out);
+            break;
         case SDL_WINDOWEVENT:
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND: {

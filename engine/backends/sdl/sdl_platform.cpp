@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/keyboard_focus.h"
 #include "engine/layer.h"
 #include "engine/log.h"
+#include "focus_ring.h"
 #include "scene_renderer.h"
 #include "sdl_image.h"
 
@@ -28,6 +30,8 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config)
     // A click that focuses the window is also a tap, as on a touch screen.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A kiosk ignores close requests: a signal from a terminal must not turn into one.
+    if (config.keepRunning) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
@@ -62,10 +66,13 @@ bool SdlPlatform::openOutput() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
-        Uint32 flags = SDL_WINDOW_SHOWN | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        Uint32 flags = SDL_WINDOW_SHOWN | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                       (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                    config.height, flags);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        // Alt+Tab, the Super key and the like stay in the game while it has the focus.
+        if (window_ && config.keepRunning) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     }
     if (!renderer_) {
         error_ = std::string(config.offscreen ? "cannot make the offscreen surface: " : "cannot open a window: ") +
@@ -148,6 +155,8 @@ void SdlPlatform::drawScene(Scene& scene, bool showStats) {
     drawList_.clear();
     collectDrawItems(scene, size, drawList_);
     picturesDrawn_ = drawItems(renderer_, drawList_, int(size.height));
+    if (const auto focused = KeyboardFocus::instance().focused())
+        drawFocusRing(renderer_, focused->box, focused->role == FocusTarget::Role::Place, int(size.height));
     if (showStats) stats_.draw(renderer_);
 }
 
@@ -167,6 +176,28 @@ void SdlPlatform::graphicsStep(GraphicsStep step) {
         case GraphicsStep::ReloadTextures:
             break;  // a software renderer has no primitives or shaders; textures reload in the engine
     }
+}
+
+bool SdlPlatform::requestQuit() {
+    if (config_.keepRunning) {
+        logErrorOnce("kiosk", "the game asked to end; in kiosk mode it keeps running");
+        return false;
+    }
+    quitRequested_ = true;
+    return true;
+}
+
+bool SdlPlatform::setFullscreen(bool on) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logError("window", std::string("cannot ") + (on ? "go fullscreen: " : "leave fullscreen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlPlatform::present() {

@@ -208,7 +208,10 @@ void WebPlatform::graphicsStep(GraphicsStep step) {
     }
 }
 
-void WebPlatform::requestQuit() { pp_js_quit(); }
+bool WebPlatform::requestQuit() {
+    pp_js_quit();
+    return true;
+}
 
 }  // namespace engine::web
 

@@ -32,8 +32,8 @@ public:
     /// One step of the surface re-creation; texture reloads are done by the engine itself.
     virtual void graphicsStep(GraphicsStep step) { (void)step; }
 
-    /// The director was asked to end the app.
-    virtual void requestQuit() {}
+    /// The director was asked to end the app. False: the platform keeps it running (a kiosk).
+    virtual bool requestQuit() { return true; }
 };
 
 /// Installs the platform (not owned); null uninstalls.

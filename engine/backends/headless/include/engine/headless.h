@@ -88,7 +88,10 @@ public:
     AudioBackend& audio() override { return audio_; }
     void drawScene(Scene& scene, bool showStats) override;
     void graphicsStep(GraphicsStep step) override { graphics_.push_back(step); }
-    void requestQuit() override { quit_ = true; }
+    bool requestQuit() override {
+        quit_ = true;
+        return true;
+    }
 
 private:
     RecordingAudio audio_;

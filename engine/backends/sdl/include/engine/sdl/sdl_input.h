@@ -2,6 +2,8 @@
 // Turns SDL events into the engine's input: the left mouse button and SDL touches become touches
 // (window pixels, origin top-left), Escape, Backspace and the Android back key the back key, a
 // minimised or unfocused window "goes to the background", a restored or refocused one "comes back".
+// Tab, Shift+Tab and the arrows move the keyboard focus, Enter and Space touch what it is on: they
+// become the touches the focus makes (engine/keyboard_focus.h).
 
 #include <SDL_events.h>
 

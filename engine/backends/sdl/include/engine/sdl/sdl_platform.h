@@ -36,6 +36,12 @@ struct PlatformConfig {
     /// Open the window (or offscreen surface) only at openOutput(): pictures can be asked for,
     /// and decode, while the window is being made.
     bool openOutputLater = false;
+    /// Open the window fullscreen, at the size of the screen.
+    bool fullscreen = false;
+    /// A kiosk: the game cannot end the program (requestQuit is refused), the window takes the
+    /// system's keyboard shortcuts while it has the focus, and SIGINT and SIGTERM keep their usual
+    /// effect instead of becoming a close request the program would ignore.
+    bool keepRunning = false;
     std::string title = "Picture Puzzles";
 };
 
@@ -70,13 +76,17 @@ public:
     AudioBackend& audio() override { return *audio_; }
     void drawScene(Scene& scene, bool showStats) override;
     void graphicsStep(GraphicsStep step) override;
-    void requestQuit() override { quitRequested_ = true; }
+    bool requestQuit() override;
 
     bool quitRequested() const { return quitRequested_; }
     /// The size drawn into, in pixels (follows the window when it is resized).
     Size outputSize() const;
     /// Shows the drawn frame in the window (nothing to do offscreen).
     void present();
+    /// Fills the screen with the window, or gives it back its own size; the window then reports
+    /// its new size like any resize. False (with a message) where it cannot be done.
+    bool setFullscreen(bool on);
+    bool isFullscreen() const;
     /// Writes the frame drawn last as a PNG (through a temporary file, so readers never see half
     /// a file); false with a message on failure.
     bool saveScreenshot(const std::string& path) const;

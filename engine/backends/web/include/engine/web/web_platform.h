@@ -63,7 +63,7 @@ public:
     /// new page appears whole (for half a second at most; then it is drawn with what is there).
     void drawScene(Scene& scene, bool showStats) override;
     void graphicsStep(GraphicsStep step) override;
-    void requestQuit() override;
+    bool requestQuit() override;
 
     void setSurfaceSize(int width, int height) {
         width_ = width;
