@@ -93,6 +93,7 @@ ImageDecoder::~ImageDecoder() {
 std::shared_ptr<DecodeJob> ImageDecoder::submit(const std::string& path) {
     std::shared_ptr<DecodeJob> job(new DecodeJob(path));
     if (readPackedFor(path, job->packed_)) {
+        job->fromPacked_ = true;
         job->width_ = job->packed_.width;
         job->height_ = job->packed_.height;
         job->parts_ = job->packed_.strips();

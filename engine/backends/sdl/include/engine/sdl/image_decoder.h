@@ -45,8 +45,9 @@ public:
     const std::string& path() const { return path_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// Read from its packed form (else from the PNG).
-    bool packed() const { return parts_ > 1 || !packed_.bytes.empty(); }
+    /// Read from its packed form (else from the PNG). Fixed at submit: the workers let go of the
+    /// packed bytes once they are unpacked.
+    bool packed() const { return fromPacked_; }
     /// True once the pixels (or the error) are there; never blocks.
     bool done() const;
 
@@ -56,6 +57,7 @@ private:
     std::string path_;
     int width_ = 0, height_ = 0;
     PackedImage packed_;
+    bool fromPacked_ = false;
     int parts_ = 1;      // strips of a packed picture; 1 for a PNG
     int nextPart_ = 0;   // the first part nobody has taken (the decoder's lock)
     mutable std::mutex mutex_;
