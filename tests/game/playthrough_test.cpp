@@ -38,7 +38,7 @@ void greetedOnPage(GameDriver& d, int page, const char* shownKey) {
 
 }  // namespace
 
-TEST(Playthrough, FreshInstallPlaysPagesOneAndTwoAndIsGreetedOnEachNewPage) {
+TEST(Playthrough, FreshInstallPlaysEveryLevelAndIsGreetedOnEachNewPage) {
     GameDriver d;
     d.bootToLevelSelect();
     ASSERT_EQ(Page_status, 2);
@@ -51,4 +51,19 @@ TEST(Playthrough, FreshInstallPlaysPagesOneAndTwoAndIsGreetedOnEachNewPage) {
     playOn(d, 21, 40);
     EXPECT_EQ(d.storedInt("Level"), 41);
     greetedOnPage(d, 3, "Set2");
+
+    // Levels 42 and 46 are played through all their stages before the next level opens.
+    d.tapNode(LS_PAGE_3_Level_1);
+    playOn(d, 41, 60);
+    // The last pass: every level open, the menu track back, the level select on page 3.
+    EXPECT_EQ(d.storedInt("Level"), 61);
+    ASSERT_EQ(Page_status, 2);
+    d.frame();
+    EXPECT_EQ(shownPage(), 3);
+    EXPECT_TRUE(d.musicPlaying());
+    for (int n = 1; n <= 60; ++n) {
+        engine::ImageButton* button = *levelButtonSlot[(n - 1) / 20][(n - 1) % 20];
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled()) << "level " << n << " is still locked";
+    }
 }
