@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "language.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +35,8 @@ bool parseNumber(const std::string& text, double& value) {
 const char* usage() {
     return "usage: picture-puzzles [options]\n"
            "  --resources DIR       where the game's pictures and sounds are (default: resources)\n"
+           "  --lang CODE           the language the game speaks and writes in: en, es, fr or de (default:\n"
+           "                        the system's language, else English)\n"
            "  --size WxH            window size in pixels (default: 800x480, or the size a replayed\n"
            "                        recording was made in)\n"
            "  --settings PATH       the settings file (default: $XDG_DATA_HOME/picture-puzzles/settings.txt,\n"
@@ -81,6 +85,12 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.help = true;
         } else if (flag == "--resources") {
             if (!value(options.resources)) return false;
+        } else if (flag == "--lang") {
+            if (!value(options.lang)) return false;
+            if (languageOf(options.lang).empty()) {
+                error = "--lang wants a language code such as es, fr or de, not '" + options.lang + "'";
+                return false;
+            }
         } else if (flag == "--size") {
             if (!value(text)) return false;
             if (!parseSize(text, options.width, options.height)) {

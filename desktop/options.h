@@ -13,6 +13,7 @@ struct Screenshot {
 
 struct Options {
     std::string resources = "resources";
+    std::string lang;  // --lang: a language code; empty: the system's language
     int width = 800;
     int height = 480;
     bool sizeGiven = false;

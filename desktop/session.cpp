@@ -21,6 +21,7 @@
 #include "engine/view.h"
 #include "autoplay.h"
 #include "frame_stats.h"
+#include "language.h"
 #include "game_entry.h"
 #include "kiosk.h"
 
@@ -274,6 +275,9 @@ int runSession(const Options& given) {
     engine::setResourceRoot(options.resources);
     // Files missing or unreadable are summed up in one line at the end, not one line each.
     engine::collectResourceProblems(true);
+    std::string languageNote;
+    useLanguage(wantedLanguage(options.lang), languageNote);
+    if (!languageNote.empty()) say(languageNote);
 
     engine::sdl::PlatformConfig config;
     config.width = options.width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -12,6 +13,15 @@ namespace {
 std::string& root() {
     static auto* folder = new std::string("resources");  // never destroyed, like the caches
     return *folder;
+}
+
+struct Overlay {
+    std::string folder;
+    std::set<std::string> names;
+};
+Overlay& overlay() {
+    static auto* o = new Overlay();
+    return *o;
 }
 
 // Reads the image through the platform; on failure logs once and gives a 0 × 0 size.
@@ -38,9 +48,26 @@ const std::string& resourceRoot() { return root(); }
 
 std::string resourcePath(const std::string& name) {
     if (!name.empty() && name[0] == '/') return name;
-    if (root().empty()) return name;
-    return root() + "/" + name;
+    const Overlay& o = overlay();
+    const std::string& file = o.names.count(name) ? o.folder + "/" + name : name;
+    if (root().empty()) return file;
+    return root() + "/" + file;
 }
+
+std::size_t setResourceOverlay(const std::string& folder) {
+    Overlay& o = overlay();
+    o.folder.clear();
+    o.names.clear();
+    if (folder.empty()) return 0;
+    std::error_code ec;
+    const std::filesystem::path dir = root().empty() ? std::filesystem::path(folder) : std::filesystem::path(root()) / folder;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) o.names.insert(it->path().filename().string());
+    if (!o.names.empty()) o.folder = folder;
+    return o.names.size();
+}
+
+const std::string& resourceOverlay() { return overlay().folder; }
 
 TextureCache& TextureCache::instance() {
     static TextureCache* cache = new TextureCache();  // never destroyed: other statics may still use it at exit

@@ -73,7 +73,7 @@ std::string soundProblem(const std::string& name, const std::string& bytes) {
 
 // Problems of one atlas: the frame list must be a plist naming every frame inside its image.
 std::vector<std::string> atlasProblems(const std::string& plistPath, const std::vector<std::string>& frames,
-                                       const std::string& defaultImage) {
+                                       const std::string& defaultImage, const std::string& folder = kResources + "/") {
     std::vector<std::string> problems;
     pugi::xml_document doc;
     if (!doc.load_file(plistPath.c_str())) return {plistPath + ": not XML"};
@@ -88,7 +88,7 @@ std::vector<std::string> atlasProblems(const std::string& plistPath, const std::
     for (auto key = metadata.child("key"); key; key = key.next_sibling("key"))
         if (std::string(key.text().get()) == "textureFileName") image = key.next_sibling("string").text().get();
     int iw = 0, ih = 0;
-    if (!pngSize(readFile(kResources + "/" + image), iw, ih)) problems.push_back(image + ": missing or not a PNG");
+    if (!pngSize(readFile(folder + image), iw, ih)) problems.push_back(folder + image + ": missing or not a PNG");
     std::set<std::string> listed;
     for (auto key = framesDict.child("key"); key; key = key.next_sibling("key")) {
         const std::string name = key.text().get();
@@ -182,35 +182,111 @@ TEST(AssetManifest, ReadsWithoutErrors) {
     EXPECT_GT(manifest().entries.size(), 600u);
 }
 
+namespace {
+
+// The file at `path` is the listed entry's, in its format.
+void expectFileOf(const Manifest& m, const Entry& listed, const std::string& path) {
+    const std::string bytes = readFile(path);
+    SCOPED_TRACE(listed.source);
+    ASSERT_FALSE(bytes.empty()) << "missing " << path << " (run the build, which generates resources/)";
+    const Entry* e = listed.type == EntryType::Copy ? m.find(listed.copyOf) : &listed;
+    ASSERT_NE(e, nullptr);
+    switch (e->type) {
+        case EntryType::Image: {
+            int w = 0, h = 0;
+            ASSERT_TRUE(pngSize(bytes, w, h)) << path << " is not a PNG";
+            EXPECT_EQ(w, e->pixelWidth()) << path;
+            EXPECT_EQ(h, e->pixelHeight()) << path;
+            break;
+        }
+        case EntryType::Atlas: {
+            const std::string folder = path.substr(0, path.rfind('/') + 1);
+            for (const auto& p : atlasProblems(path, e->frameNames(), e->atlasImage(), folder)) ADD_FAILURE() << p;
+            break;
+        }
+        case EntryType::Speech:
+        case EntryType::Sound: {
+            const std::string problem = soundProblem(listed.name, bytes);
+            EXPECT_TRUE(problem.empty()) << path << ": " << problem;
+            break;
+        }
+        case EntryType::Copy:
+            ADD_FAILURE() << listed.name << " copies a copy";
+    }
+}
+
+}  // namespace
+
+// A language is complete or the manifest does not load: every speech and every worded step of a
+// picture or sound has its words in each other language.
+TEST(AssetManifest, EveryOtherLanguageNeedsTheWordsOfEachSpeechAndWordedStep) {
+    const std::string languages = "shell\nlanguage en espeak=en-us: English\nlanguage es espeak=es: Spanish\n";
+    struct Case {
+        const char* data;
+        const char* error;  // empty: loads without errors
+    };
+    const Case cases[] = {
+        {"speech A.mp3: Find the ball!\n  es: ¡Busca la pelota!\n", ""},
+        {"speech A.mp3: Find the ball!\n", "A.mp3 has no words in Spanish"},
+        {"speech A.mp3: Find the ball!\n  es: ¡Busca la pelota!\n  fr: Trouve le ballon !\n", "in fr, which is not"},
+        {"image B.png button 10x10: a button\n  text \"Play\"\n", "\"Play\" has no words in Spanish"},
+        {"words \"Play\" es=Jugar\nimage B.png button 10x10: a button\n  text \"Play\"\n  text \"42\"\n", ""},
+        {"words \"Play\" fr=Jouer\n", "\"Play\" has no words in Spanish"},
+        {"words \"Yay!\" es=¡Bien!\nsound C.mp3 cheer: a cheer\n  speak \"Yay!\"\n", ""},
+        {"sound C.mp3 cheer: a cheer\n  speak \"Yay!\"\n", "\"Yay!\" has no words in Spanish"},
+        {"group g\n  text \"$1\"\nimage B.png button 10x10: a button\n  use g Hello\n", "\"Hello\" has no words"},
+        {"image B.png button 10x10: a button\n  es: Hola\n", "belongs under a speech entry"},
+    };
+    const std::string dir = ::testing::TempDir() + "/manifest-languages";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        std::ofstream(dir + ".txt") << languages << c.data;
+        const Manifest m = loadManifest({dir + ".txt"});
+        std::string errors;
+        for (const auto& e : m.errors) errors += e + "\n";
+        if (!*c.error) EXPECT_EQ(errors, "");
+        else EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
+    std::remove((dir + ".txt").c_str());
+}
+
 TEST(AssetFiles, EveryManifestFileExistsInItsFormat) {
     const Manifest& m = manifest();
-    for (const Entry& listed : m.entries) {
-        const std::string path = kResources + "/" + listed.name;
-        const std::string bytes = readFile(path);
-        SCOPED_TRACE(listed.source);
-        ASSERT_FALSE(bytes.empty()) << "missing " << path << " (run the build, which generates resources/)";
-        const Entry* e = listed.type == EntryType::Copy ? m.find(listed.copyOf) : &listed;
-        ASSERT_NE(e, nullptr);
-        switch (e->type) {
-            case EntryType::Image: {
-                int w = 0, h = 0;
-                ASSERT_TRUE(pngSize(bytes, w, h)) << listed.name << " is not a PNG";
-                EXPECT_EQ(w, e->pixelWidth()) << listed.name;
-                EXPECT_EQ(h, e->pixelHeight()) << listed.name;
-                break;
-            }
-            case EntryType::Atlas:
-                for (const auto& p : atlasProblems(path, e->frameNames(), e->atlasImage())) ADD_FAILURE() << p;
-                break;
-            case EntryType::Speech:
-            case EntryType::Sound: {
-                const std::string problem = soundProblem(listed.name, bytes);
-                EXPECT_TRUE(problem.empty()) << listed.name << ": " << problem;
-                break;
-            }
-            case EntryType::Copy:
-                ADD_FAILURE() << listed.name << " copies a copy";
+    for (const Entry& listed : m.entries) expectFileOf(m, listed, kResources + "/" + listed.name);
+}
+
+// Each other language has its own file of every sound that speaks and of every picture whose words
+// differ, in its format and not a copy of the base language's; its folder holds nothing else.
+TEST(AssetFiles, EveryLanguageHasItsOwnSpeechAndWordedPictures) {
+    const Manifest& m = manifest();
+    ASSERT_GE(m.languages.size(), 4u) << "English, Spanish, French and German at least";
+    for (const Language& l : m.languages) {
+        if (l.code == m.base().code) continue;
+        SCOPED_TRACE(l.code);
+        const std::string folder = kResources + "/" + m.folder(l.code);
+        std::set<std::string> expected;
+        int speech = 0, pictures = 0;
+        for (const Entry& e : m.entries) {
+            if (!m.hasOwnFile(e, l.code)) continue;
+            expected.insert(e.name);
+            if (e.type == EntryType::Atlas) expected.insert(e.atlasImage());
+            expectFileOf(m, e, folder + e.name);
+            if (e.type == EntryType::Speech || e.type == EntryType::Sound) ++speech;
+            else ++pictures;
+            // An atlas's frame list is the same in every language; its image is not.
+            const std::string drawn = e.type == EntryType::Atlas ? e.atlasImage() : e.name;
+            EXPECT_TRUE(readFile(folder + drawn) != readFile(kResources + "/" + drawn)) << drawn << " is the base language's";
         }
+        EXPECT_GT(speech, 70);
+        EXPECT_GT(pictures, 3) << "the title, the start button, the sound switch and the pass banner carry words";
+        EXPECT_TRUE(m.hasOwnFile(*m.find("pass.plist"), l.code));
+        std::set<std::string> found;
+        if (DIR* d = opendir(folder.c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.') found.insert(e->d_name);
+            closedir(d);
+        }
+        for (const auto& name : found) EXPECT_TRUE(expected.count(name)) << folder << name << " is not the language's";
     }
 }
 

@@ -71,6 +71,34 @@ TEST_F(Offscreen, AReplayedTapOnStartOpensTheLevelSelectAtItsSize) {
     EXPECT_NE(probe::readFile(dir_ + "/settings.txt"), "");
 }
 
+// The title's letters differ between English and German; the German window shows the German ones.
+TEST_F(Offscreen, TheLanguageFlagShowsThatLanguagesPicturesAndAMissingOneSaysSoOnce) {
+    probe::Pages english(PP_RESOURCES_DIR), german(std::string(PP_RESOURCES_DIR) + "/lang/de");
+    probe::Page englishTitle = english.page("First_Page_bg.png"), germanTitle = german.page("First_Page_bg.png");
+    ASSERT_EQ(english.error() + german.error(), "");
+    const std::vector<std::pair<int, int>> letters = {{260, 85}, {300, 85}, {340, 85}, {400, 85}, {460, 85},
+                                                      {500, 85}, {300, 160}, {400, 160}, {500, 160}};
+    const std::string shot = dir_ + "/title-de.png";
+    ASSERT_EQ(runProgram({"--lang", "de", "--screenshot", shot, "--after", "1"}), 0) << log_;
+    expectShows(shot, germanTitle, letters);
+    probe::Picture picture;
+    ASSERT_TRUE(picture.load(shot));
+    probe::PictureFrame frame(picture);
+    int differs = 0;
+    for (auto [x, y] : letters) {
+        std::string detail;
+        differs += !probe::shows(frame, englishTitle, x, y, detail);
+    }
+    EXPECT_GT(differs, 0) << "the German title looks English where it was checked";
+    EXPECT_EQ(log_.find("no language"), std::string::npos) << log_;
+
+    ASSERT_EQ(runProgram({"--lang", "it", "--frames", "3"}), 0) << log_;
+    const auto first = log_.find("there is no language 'it'");
+    ASSERT_NE(first, std::string::npos) << log_;
+    EXPECT_NE(log_.find("in English", first), std::string::npos) << log_;
+    EXPECT_EQ(log_.find("there is no language", first + 1), std::string::npos) << "said once:\n" << log_;
+}
+
 TEST_F(Offscreen, ABrokenReplayFileStopsTheProgramWithTheLineAtFault) {
     std::ofstream(dir_ + "/bad.txt") << "window 800 480\n10 0.1 down 0 5\n";
     EXPECT_EQ(runProgram({"--replay", dir_ + "/bad.txt"}), 1);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <vector>
 
+#include "language.h"
 #include "options.h"
 
 namespace {
@@ -126,6 +128,48 @@ TEST(DesktopOptions, SettingsLiveInTheUsersDataFolder) {
     else
         unsetenv("XDG_DATA_HOME");
     setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopLanguage, TheFlagThenTheLocaleThenEnglishChooseTheLanguage) {
+    struct Case {
+        const char* flag;
+        std::map<std::string, std::string> env;
+        const char* wanted;
+    };
+    const Case cases[] = {
+        {"es", {{"LANG", "de_DE.UTF-8"}}, "es"},
+        {"pt_BR", {}, "pt"},
+        {"", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        {"", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "fr_CA.UTF-8"}}, "fr"},
+        {"", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES"}}, "es"},
+        {"", {{"LANGUAGE", "es:en"}, {"LANG", "de_DE.UTF-8"}}, "es"},
+        {"", {{"LANG", "C.UTF-8"}}, "en"},
+        {"", {{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {"", {{"LANG", "sr_RS@latin"}}, "sr"},
+        {"", {}, "en"},
+    };
+    for (const Case& c : cases) {
+        auto env = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(desktop::wantedLanguage(c.flag, env), c.wanted) << "--lang '" << c.flag << "'";
+    }
+}
+
+TEST(DesktopLanguage, OnlyALanguageCodeIsTakenByTheFlag) {
+    desktop::Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--lang", "fr"}, o, error)) << error;
+    EXPECT_EQ(o.lang, "fr");
+    for (const char* bad : {"", "x", "../../etc", "C", "1234", "e5"}) {
+        EXPECT_FALSE(parse({"--lang", bad}, o, error)) << bad;
+        EXPECT_NE(error.find("--lang"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -60,7 +60,13 @@ private:
 /// The folder resource names are looked up in ("resources" by default).
 void setResourceRoot(const std::string& folder);
 const std::string& resourceRoot();
-/// resourceRoot() + "/" + name.
+/// resourceRoot() + "/" + name, or the overlay's file of that name when it has one.
 std::string resourcePath(const std::string& name);
+/// Files of a folder under the resource root that stand in for the root's files of the same name
+/// (one language's speech and worded pictures over the base set): "lang/es". Set it before
+/// anything is loaded; what the caches hold keeps the file it was read from. Returns how many
+/// files the folder has; with none (a missing or empty folder, or "") there is no overlay.
+std::size_t setResourceOverlay(const std::string& folder);
+const std::string& resourceOverlay();
 
 }  // namespace engine

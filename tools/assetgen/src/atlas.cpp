@@ -212,7 +212,7 @@ void banner(cairo_t* cr, double w, double h, double t, const std::string& text, 
     cairo_set_line_width(cr, h * 0.045);
     cairo_stroke(cr);
     const double white[4] = {1, 1, 1, 1}, edge[4] = {0.55, 0.3, 0.0, 1};
-    drawText(cr, ctx.font, text, 0, 0, bh * 0.5, white, edge, bh * 0.08);
+    drawText(cr, ctx.font, text, 0, 0, bh * 0.5, white, edge, bh * 0.08, bw * 0.78);
     cairo_restore(cr);
     if (t >= 0.3) {
         for (int i = 0; i < 6; ++i) {
@@ -280,15 +280,19 @@ cairo_surface_t* renderFrame(const Entry& atlas, int index, const DrawContext& c
         error = atlas.source + ": unknown colour " + paint->opt("colour");
         return nullptr;
     }
+    const std::string& kind = paint->args[0];
+    if (kind == "banner" && !paint->has("text")) {
+        error = atlas.source + ": a banner needs text=\"WORDS\"";
+        return nullptr;
+    }
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
-    const std::string& kind = paint->args[0];
     bool ok = true;
     if (kind == "cross") cross(cr, w, h, t);
     else if (kind == "stars") starBurst(cr, w, h, 0.12 + 0.88 * t, ctx);  // the first frame is held 0.5 s: show the star
     else if (kind == "ring") ring(cr, w, h, t, colour);
     else if (kind == "rainbow") rainbow(cr, w, h, t, ctx);
-    else if (kind == "banner") banner(cr, w, h, t, paint->opt("text", "Well done!"), ctx);
+    else if (kind == "banner") banner(cr, w, h, t, ctx.manifest.inLanguage(atlas.unit, paint->opt("text"), ctx.lang), ctx);
     else if (kind == "reward") reward(cr, w, h, t, paint->opt("number", ""), colour, ctx);
     else ok = false;
     cairo_destroy(cr);

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -15,7 +18,21 @@ namespace assetgen {
 
 namespace {
 
-const char* kVoice = "en-us+f3";  // espeak-ng's own voice with a friendly female variant
+// Debian installs festival's voices here, one folder per dialect: voices/us/cmu_us_slt_arctic_hts.
+const char* kFestivalVoices = "/usr/share/festival/voices";
+
+bool festivalVoiceInstalled(const std::string& voice) {
+    DIR* d = opendir(kFestivalVoices);
+    if (!d) return false;
+    bool found = false;
+    while (dirent* e = readdir(d)) {
+        struct stat st;
+        const std::string path = std::string(kFestivalVoices) + "/" + e->d_name + "/" + voice;
+        if (e->d_name[0] != '.' && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) found = true;
+    }
+    closedir(d);
+    return found;
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,6 +57,26 @@ std::vector<std::string> soxNull(const std::string& out) {
 }
 
 }  // namespace
+
+std::string Speaker::key() const {
+    return lang + "|" + (festivalVoice.empty() ? "espeak-ng " + espeakVoice : "festival " + festivalVoice);
+}
+
+Speaker speakerFor(const Language& language, std::string& note) {
+    Speaker s{language.code, "", language.espeak};
+    note.clear();
+    if (language.festival.empty()) return s;
+    std::string err;
+    if (!runTool({"text2wave", "-h"}, "/dev/null", err)) {
+        note = "festival is not installed: " + language.name + " is spoken by espeak-ng (scripts/setup installs festival)";
+    } else if (!festivalVoiceInstalled(language.festival)) {
+        note = "festival has no voice " + language.festival + ": " + language.name +
+               " is spoken by espeak-ng (scripts/setup installs it)";
+    } else {
+        s.festivalVoice = language.festival;
+    }
+    return s;
+}
 
 bool runTool(const std::vector<std::string>& argv, const std::string& logPath, std::string& error,
              const std::string& stdoutPath) {
@@ -75,7 +112,8 @@ std::string soundToolVersions() {
     std::string out;
     const std::string tmp = "/tmp/assetgen-version-" + std::to_string(getpid());
     for (const auto& argv : std::vector<std::vector<std::string>>{
-             {"espeak-ng", "--version"}, {"sox", "--version"}, {"lame", "--version"}, {"oggenc", "--version"}}) {
+             {"espeak-ng", "--version"}, {"festival", "--version"}, {"sox", "--version"}, {"lame", "--version"},
+             {"oggenc", "--version"}}) {
         std::string err;
         runTool(argv, tmp + ".err", err, tmp + ".out");
         out += firstLine(readFile(tmp + ".out")) + "|";
@@ -86,25 +124,39 @@ std::string soundToolVersions() {
     return out;
 }
 
-bool writeSound(const Entry& e, const std::string& outDir, const std::string& tmpDir, std::string& error) {
+bool writeSound(const Entry& e, const Manifest& m, const Speaker& speaker, const std::string& out,
+                const std::string& tmpDir, std::string& error) {
     const std::string log = tmpDir + "/log.txt";
     std::vector<std::string> parts;
     std::vector<std::string> post;
     bool concat = false;
+    // Speed in words a minute as espeak-ng counts them (135 for the prompts: unhurried, for small
+    // children); festival's voices speak at about 150 of those at their own rate.
     auto speak = [&](const std::string& text, const Op* op, const std::string& part) {
         const std::string raw = part + ".raw.wav";
-        std::vector<std::string> argv = {"espeak-ng", "-v", op ? op->opt("voice", kVoice) : kVoice,
-                                         "-s", op ? op->opt("speed", "135") : "135",
-                                         "-p", op ? op->opt("pitch", "58") : "58",
-                                         "-g", "3", "-w", raw, text};
-        if (!runTool(argv, log, error)) return false;
+        const std::string speed = op ? op->opt("speed", "135") : "135";
+        if (!speaker.festivalVoice.empty()) {
+            const std::string words = part + ".txt";
+            std::ofstream(words) << text << "\n";
+            const std::string rate = std::to_string(std::atof(speed.c_str()) / 150.0);
+            if (!runTool({"text2wave", "-o", raw, "-eval", "(voice_" + speaker.festivalVoice + ")", "-eval",
+                          "(begin (set! hts_engine_params (append hts_engine_params (list (list \"-r\" " + rate +
+                              ")))) (Parameter.set 'Duration_Stretch (/ 1.0 " + rate + ")))",
+                          words},
+                         log, error))
+                return false;
+        } else {
+            std::vector<std::string> argv = {"espeak-ng", "-v", speaker.espeakVoice, "-s", speed,
+                                             "-p", op ? op->opt("pitch", "58") : "58", "-g", "3", "-w", raw, text};
+            if (!runTool(argv, log, error)) return false;
+        }
         return runTool({"sox", "-D", "-R", raw, "-r", "44100", "-c", "1", "-b", "16", part, "highpass", "80",
                         "gain", "-n", "-2", "pad", op ? op->opt("delay", "0.05") : "0.05", "0.15"},
                        log, error);
     };
     if (e.type == EntryType::Speech) {
         const std::string part = tmpDir + "/speech.wav";
-        if (!speak(e.description, nullptr, part)) return false;
+        if (!speak(m.spoken(e, speaker.lang), nullptr, part)) return false;
         parts.push_back(part);
     }
     int index = 0;
@@ -115,7 +167,7 @@ bool writeSound(const Entry& e, const std::string& outDir, const std::string& tm
                 error = e.source + ": speak needs words";
                 return false;
             }
-            if (!speak(op.args[0], &op, part)) return false;
+            if (!speak(m.inLanguage(e.unit, op.args[0], speaker.lang), &op, part)) return false;
             parts.push_back(part);
         } else if (op.name == "sox") {
             // Raw sox effects on silence: "sox synth 0.1 sine 880 fade 0 0.1 0.05".
@@ -169,7 +221,7 @@ bool writeSound(const Entry& e, const std::string& outDir, const std::string& tm
     argv.insert(argv.end(), post.begin(), post.end());
     if (!runTool(argv, log, error)) return false;
 
-    const std::string out = outDir + "/" + e.name, tmp = out + ".tmp";
+    const std::string tmp = out + ".tmp";
     const bool ogg = e.name.size() > 4 && e.name.compare(e.name.size() - 4, 4, ".ogg") == 0;
     if (ogg) {
         // A fixed stream serial number keeps the file the same from run to run.

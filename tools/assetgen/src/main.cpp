@@ -142,6 +142,7 @@ private:
 
 struct Job {
     const Entry* entry = nullptr;  // null for contact sheets
+    size_t lang = 0;               // index into Manifest::languages
     int unit = -1, stage = -1;     // contact sheets; stage -1 with unit -1 is the atlas sheet
     std::string name;              // state key
     std::string key;
@@ -186,7 +187,18 @@ int main(int argc, char** argv) {
     }
     State state(stateDir + "/state.txt");
     EmojiSet emoji(opt.emoji);
-    DrawContext ctx{m, emoji, opt.font};
+    std::vector<DrawContext> contexts;
+    std::vector<Speaker> speakers;
+    for (const Language& l : m.languages) {
+        contexts.push_back(DrawContext{m, emoji, opt.font, l.code});
+        std::string note;
+        speakers.push_back(speakerFor(l, note));
+        if (!note.empty()) std::cerr << "assetgen: " << note << '\n';
+        if (!makeDirs(opt.out + "/" + m.folder(l.code))) {
+            std::cerr << "assetgen: cannot create " << opt.out << "/" << m.folder(l.code) << '\n';
+            return 1;
+        }
+    }
 
     // Everything a picture's look depends on besides its own steps.
     char self[4096] = {0};
@@ -200,26 +212,31 @@ int main(int argc, char** argv) {
     std::string tools;  // asked for only when a sound has to be checked
 
     std::vector<Job> jobs;
-    std::map<std::string, std::string> keyOf;
-    for (const auto& e : m.entries) {
-        if (e.type == EntryType::Copy) continue;
-        std::string key = program + "|" + e.name + "|" + e.kind + "|" + std::to_string(e.width) + "x" +
-                          std::to_string(e.height) + "@" + std::to_string(e.density) + "|" + e.description + "|";
-        if (e.type == EntryType::Image || e.type == EntryType::Atlas) {
-            key += drawingText(e, m) + "|" + emojiSet + "|" + opt.font;
-            if (e.type == EntryType::Atlas) key += "|" + e.frameFormat + std::to_string(e.firstFrame) + "-" + std::to_string(e.lastFrame);
-        } else {
-            if (tools.empty()) tools = soundToolVersions();
-            for (const auto& op : e.ops) key += op.text() + "\n";
-            key += tools;
+    std::map<std::string, std::string> keyOf;  // by file name inside resources/ ("lang/es/..." for other languages)
+    for (size_t li = 0; li < m.languages.size(); ++li) {
+        const std::string& lang = m.languages[li].code;
+        for (const auto& e : m.entries) {
+            if (e.type == EntryType::Copy || !m.hasOwnFile(e, lang)) continue;
+            std::string key = program + "|" + e.name + "|" + e.kind + "|" + std::to_string(e.width) + "x" +
+                              std::to_string(e.height) + "@" + std::to_string(e.density) + "|" + e.description + "|";
+            if (e.type == EntryType::Image || e.type == EntryType::Atlas) {
+                key += drawingText(e, m) + "|" + emojiSet + "|" + opt.font;
+                if (e.type == EntryType::Atlas) key += "|" + e.frameFormat + std::to_string(e.firstFrame) + "-" + std::to_string(e.lastFrame);
+            } else {
+                if (tools.empty()) tools = soundToolVersions();
+                for (const auto& op : e.ops) key += op.text() + "\n";
+                key += tools + speakers[li].key() + "|" + m.spoken(e, lang);
+            }
+            for (const auto& [unit, words] : m.wordsOf(e)) key += "|" + m.inLanguage(unit, words, lang);
+            Job j;
+            j.entry = &e;
+            j.lang = li;
+            j.name = m.folder(lang) + e.name;
+            j.key = hex(fnv(key));
+            j.file = opt.out + "/" + j.name;
+            keyOf[j.name] = j.key;
+            jobs.push_back(j);
         }
-        Job j;
-        j.entry = &e;
-        j.name = e.name;
-        j.key = hex(fnv(key));
-        j.file = opt.out + "/" + e.name;
-        keyOf[e.name] = j.key;
-        jobs.push_back(j);
     }
     // Contact sheets depend on the pictures they show and on the placements.
     if (!opt.contact.empty()) {
@@ -271,15 +288,16 @@ int main(int argc, char** argv) {
                 const Job& j = *todo[i];
                 std::string err;
                 bool ok = false;
+                const std::string& lang = m.languages[j.lang].code;
                 if (j.entry && j.entry->type == EntryType::Image) {
-                    cairo_surface_t* s = renderImage(*j.entry, ctx, err);
+                    cairo_surface_t* s = renderImage(*j.entry, contexts[j.lang], err);
                     ok = s && writePng(s, j.file, err);
                     if (s) cairo_surface_destroy(s);
                 } else if (j.entry && j.entry->type == EntryType::Atlas) {
-                    ok = writeAtlas(*j.entry, ctx, opt.out, err);
+                    ok = writeAtlas(*j.entry, contexts[j.lang], opt.out + "/" + m.folder(lang), err);
                 } else if (j.entry) {
-                    const std::string tmp = stateDir + "/tmp/" + j.entry->name;
-                    ok = makeDirs(tmp) && writeSound(*j.entry, opt.out, tmp, err);
+                    const std::string tmp = stateDir + "/tmp/" + j.name;
+                    ok = makeDirs(tmp) && writeSound(*j.entry, m, speakers[j.lang], j.file, tmp, err);
                     if (ok) removeTree(tmp);
                 } else if (j.unit >= 0) {
                     ok = writeContactSheet(m, j.unit, j.stage, opt.out, j.file, opt.font, err);
@@ -302,31 +320,37 @@ int main(int argc, char** argv) {
         for (auto& t : threads) t.join();
     };
     runPhase(false);
-    for (const auto& e : m.entries) {
-        if (e.type != EntryType::Copy) continue;
-        const std::string key = keyOf[e.copyOf];
-        const std::string file = opt.out + "/" + e.name;
-        if (state.upToDate(e.name, key, file)) continue;
-        std::ifstream in(opt.out + "/" + e.copyOf, std::ios::binary);
-        std::ofstream out(file + ".tmp", std::ios::binary);
-        out << in.rdbuf();
-        out.close();
-        if (in && out && std::rename((file + ".tmp").c_str(), file.c_str()) == 0) {
-            state.set(e.name, key);
-            ++written;
-        } else {
-            failures.push_back(e.name + ": cannot copy " + e.copyOf);
+    for (const Language& l : m.languages)
+        for (const auto& e : m.entries) {
+            if (e.type != EntryType::Copy || !m.hasOwnFile(e, l.code)) continue;
+            const std::string from = m.folder(l.code) + e.copyOf, name = m.folder(l.code) + e.name;
+            const std::string key = keyOf[from];
+            const std::string file = opt.out + "/" + name;
+            if (state.upToDate(name, key, file)) continue;
+            std::ifstream in(opt.out + "/" + from, std::ios::binary);
+            std::ofstream out(file + ".tmp", std::ios::binary);
+            out << in.rdbuf();
+            out.close();
+            if (in && out && std::rename((file + ".tmp").c_str(), file.c_str()) == 0) {
+                state.set(name, key);
+                ++written;
+            } else {
+                failures.push_back(name + ": cannot copy " + from);
+            }
         }
-    }
     if (failures.empty()) runPhase(true);
 
     // Files this program made before but the manifest no longer lists are removed.
     std::set<std::string> listed;
     for (const auto& j : jobs) listed.insert(j.name);
-    for (const auto& e : m.entries) {
-        listed.insert(e.name);
-        if (e.type == EntryType::Atlas) listed.insert(e.atlasImage());
-    }
+    int files = 0;
+    for (const Language& l : m.languages)
+        for (const auto& e : m.entries) {
+            if (!m.hasOwnFile(e, l.code)) continue;
+            listed.insert(m.folder(l.code) + e.name);
+            if (e.type == EntryType::Atlas) listed.insert(m.folder(l.code) + e.atlasImage());
+            files += e.type == EntryType::Atlas ? 2 : 1;
+        }
     std::vector<std::string> stale;
     for (const auto& [name, key] : state.keys())
         if (!listed.count(name)) stale.push_back(name);
@@ -353,10 +377,9 @@ int main(int argc, char** argv) {
 
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int files = 0;
-    for (const auto& e : m.entries) files += e.type == EntryType::Atlas ? 2 : 1;
     for (const auto& f : failures) std::cerr << "assetgen: " << f << '\n';
-    std::printf("assetgen: %d files in %s (%d made now), contact sheets in %s, %.1f s\n", files, opt.out.c_str(),
-                written.load(), opt.contact.empty() ? "(none)" : opt.contact.c_str(), secs);
+    std::printf("assetgen: %d files in %s for %zu languages (%d made now), contact sheets in %s, %.1f s\n", files,
+                opt.out.c_str(), m.languages.size(), written.load(), opt.contact.empty() ? "(none)" : opt.contact.c_str(),
+                secs);
     return failures.empty() ? 0 : 1;
 }

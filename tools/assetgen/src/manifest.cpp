@@ -1,10 +1,12 @@
 #include "manifest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace assetgen {
@@ -43,6 +45,18 @@ std::string Entry::atlasImage() const {
 const Entry* Manifest::find(const std::string& name) const {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : &entries[it->second];
+}
+
+Op withArguments(Op inner, const std::vector<std::string>& useArgs) {
+    auto fill = [&](std::string& text) {
+        for (size_t i = useArgs.size() - 1; i >= 1; --i) {
+            const std::string mark = "$" + std::to_string(i);
+            for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), useArgs[i]);
+        }
+    };
+    for (auto& arg : inner.args) fill(arg);
+    for (auto& kv : inner.opts) fill(kv.second);
+    return inner;
 }
 
 const std::vector<Op>* Manifest::group(int unit, const std::string& name) const {
@@ -119,6 +133,90 @@ bool parseSize(const std::string& text, double& w, double& h, double& density) {
     return !a.empty() && !b.empty() && !*e1 && !*e2 && w > 0 && h > 0;
 }
 
+// Where a words line stands, for the checks once every file is read.
+struct WordLine {
+    int unit;
+    std::string text, source;
+};
+
+// Steps without letters ("?", "3", "$1") are the same in every language.
+bool hasLetters(const std::string& text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
+void walkOps(const Manifest& m, const std::vector<Op>& ops, const Entry& owner, int depth,
+             const std::function<void(const Op&, const Entry&)>& visit) {
+    if (depth > kMaxNesting) return;
+    for (const Op& op : ops) {
+        visit(op, owner);
+        if (op.args.empty()) continue;
+        if (op.name == "use") {
+            if (const auto* g = m.group(owner.unit, op.args[0])) {
+                std::vector<Op> filled;
+                for (const Op& inner : *g) filled.push_back(withArguments(inner, op.args));
+                walkOps(m, filled, owner, depth + 1, visit);
+            }
+        } else if (op.name == "include") {
+            if (const Entry* e = m.find(op.args[0])) walkOps(m, e->ops, *e, depth + 1, visit);
+        }
+    }
+}
+
+// Every other language has the words of every speech and of every worded step, and nothing else.
+void checkLanguages(Manifest& m, const std::vector<WordLine>& wordLines) {
+    if (m.languages.empty()) m.languages.push_back({"en", "English", "", "en-us+f3", "(default)"});
+    std::set<std::string> others;
+    for (size_t i = 0; i < m.languages.size(); ++i) {
+        const Language& l = m.languages[i];
+        if (l.code == m.base().code && i > 0) m.errors.push_back(l.source + ": language " + l.code + " is declared twice");
+        else if (i > 0 && !others.insert(l.code).second)
+            m.errors.push_back(l.source + ": language " + l.code + " is declared twice");
+    }
+    auto nameOf = [&](const std::string& code) {
+        for (const auto& l : m.languages)
+            if (l.code == code) return l.name.empty() ? code : l.name;
+        return code;
+    };
+    auto checkGiven = [&](const std::map<std::string, std::string>& given, const std::string& where,
+                          const std::string& what, const std::string& missingHint) {
+        for (const auto& [lang, text] : given)
+            if (!others.count(lang))
+                m.errors.push_back(where + ": " + what + " in " + lang + ", which is not one of the other languages");
+        for (const auto& lang : others)
+            if (!given.count(lang)) m.errors.push_back(where + ": " + what + " has no words in " + nameOf(lang) + missingHint);
+    };
+    for (const auto& w : wordLines) checkGiven(m.units[w.unit].words[w.text], w.source, "\"" + w.text + "\"", "");
+    std::set<std::string> told;  // each missing word once per file and language
+    for (const Entry& e : m.entries) {
+        if (e.type == EntryType::Speech) checkGiven(e.says, e.source, e.name, " (a \"LANG: words\" line)");
+        for (const auto& [unit, text] : m.wordsOf(e))
+            for (const auto& lang : others)
+                if (!m.wordsFor(unit, text, lang) && told.insert(m.units[unit].path + lang + text).second)
+                    m.errors.push_back(e.source + ": \"" + text + "\" has no words in " + nameOf(lang) +
+                                       " (a words line in this file or the shared screens)");
+    }
+}
+
+bool languageCode(const std::string& code) {
+    if (code.size() < 2 || code.size() > 3) return false;
+    for (char c : code)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
+// "es: ¡Busca la pelota!" under a speech entry: the language and its words.
+bool languageLine(const std::string& trimmed, std::string& lang, std::string& said) {
+    const auto colon = trimmed.find(':');
+    if (colon == std::string::npos || !languageCode(trimmed.substr(0, colon))) return false;
+    if (colon + 1 < trimmed.size() && trimmed[colon + 1] != ' ' && trimmed[colon + 1] != '\t') return false;
+    lang = trimmed.substr(0, colon);
+    said = trimmed.substr(colon + 1);
+    said.erase(0, said.find_first_not_of(" \t"));
+    return true;
+}
+
 Op makeOp(const std::vector<std::string>& ws, int line) {
     Op op;
     op.line = line;
@@ -136,6 +234,64 @@ Op makeOp(const std::vector<std::string>& ws, int line) {
 }
 
 }  // namespace
+
+void Manifest::walk(const Entry& entry, const std::function<void(const Op&, const Entry&)>& visit) const {
+    walkOps(*this, entry.ops, entry, 0, visit);
+}
+
+std::vector<std::pair<int, std::string>> Manifest::wordsOf(const Entry& entry) const {
+    std::vector<std::pair<int, std::string>> out;
+    walk(entry, [&](const Op& op, const Entry& owner) {
+        std::string text;
+        if ((op.name == "text" || op.name == "speak") && !op.args.empty()) text = op.args[0];
+        else if (op.name == "paint") text = op.opt("text");
+        if (hasLetters(text)) out.emplace_back(owner.unit, text);
+    });
+    return out;
+}
+
+const std::string* Manifest::wordsFor(int unit, const std::string& text, const std::string& lang) const {
+    auto in = [&](const Unit& u) -> const std::string* {
+        auto it = u.words.find(text);
+        if (it == u.words.end()) return nullptr;
+        auto l = it->second.find(lang);
+        return l == it->second.end() ? nullptr : &l->second;
+    };
+    if (unit >= 0 && unit < static_cast<int>(units.size()))
+        if (const std::string* own = in(units[unit])) return own;
+    // The words of the shared screens serve every level.
+    for (const auto& u : units)
+        if (u.level == 0)
+            if (const std::string* shared = in(u)) return shared;
+    return nullptr;
+}
+
+std::string Manifest::inLanguage(int unit, const std::string& text, const std::string& lang) const {
+    if (lang == base().code) return text;
+    const std::string* given = wordsFor(unit, text, lang);
+    return given ? *given : text;
+}
+
+std::string Manifest::spoken(const Entry& entry, const std::string& lang) const {
+    auto it = entry.says.find(lang);
+    return lang == base().code || it == entry.says.end() ? entry.description : it->second;
+}
+
+bool Manifest::hasOwnFile(const Entry& entry, const std::string& lang) const {
+    if (lang == base().code) return true;
+    if (entry.type == EntryType::Copy) {
+        const Entry* from = find(entry.copyOf);
+        return from && from->type != EntryType::Copy && hasOwnFile(*from, lang);
+    }
+    if (entry.type == EntryType::Speech) return true;
+    for (const auto& [unit, text] : wordsOf(entry))
+        if (entry.type == EntryType::Sound || inLanguage(unit, text, lang) != text) return true;
+    return false;
+}
+
+std::string Manifest::folder(const std::string& lang) const {
+    return lang == base().code ? "" : "lang/" + lang + "/";
+}
 
 bool parsePoint(const std::string& text, double& x, double& y) {
     auto c = text.find(',');
@@ -179,6 +335,7 @@ bool parseColour(const std::string& text, double rgba[4]) {
 
 Manifest loadManifest(const std::vector<std::string>& files) {
     Manifest m;
+    std::vector<WordLine> wordLines;
     for (const auto& path : files) {
         std::ifstream in(path);
         if (!in) {
@@ -190,6 +347,7 @@ Manifest loadManifest(const std::vector<std::string>& files) {
         Unit& unit = m.units.back();
         unit.path = path;
         std::vector<Op>* ops = nullptr;  // where indented op lines go
+        Entry* speech = nullptr;         // the speech entry that "es: ..." lines belong to
         int stage = 0;
         std::string line;
         int lineNo = 0;
@@ -204,6 +362,13 @@ Manifest loadManifest(const std::vector<std::string>& files) {
             if (trimmed.empty() || trimmed[0] == '#') continue;
             const bool indented = line[0] == ' ' || line[0] == '\t';
             if (indented) {
+                std::string lang, said;
+                if (languageLine(trimmed, lang, said)) {
+                    if (!speech) fail("a line of words in a language belongs under a speech entry");
+                    else if (said.empty()) fail("no words after " + lang + ":");
+                    else if (!speech->says.emplace(lang, said).second) fail(lang + ": is given twice");
+                    continue;
+                }
                 if (!ops) {
                     fail("an indented step outside an entry or group");
                     continue;
@@ -212,6 +377,7 @@ Manifest loadManifest(const std::vector<std::string>& files) {
                 continue;
             }
             ops = nullptr;
+            speech = nullptr;
             std::string head, desc;
             splitDescription(trimmed, head, desc);
             auto ws = words(head);
@@ -231,6 +397,34 @@ Manifest loadManifest(const std::vector<std::string>& files) {
                 std::string text = trimmed.substr(5);
                 text.erase(0, text.find_first_not_of(" \t"));
                 unit.sheet.push_back(text);
+            } else if (key == "language" && ws.size() >= 2) {
+                Language l;
+                l.code = ws[1];
+                l.name = desc;
+                l.source = where;
+                for (size_t i = 2; i < ws.size(); ++i) {
+                    auto eq = ws[i].find('=');
+                    const std::string k = ws[i].substr(0, eq), v = eq == std::string::npos ? "" : ws[i].substr(eq + 1);
+                    if (k == "festival" && !v.empty()) l.festival = v;
+                    else if (k == "espeak" && !v.empty()) l.espeak = v;
+                    else fail("unknown language word " + ws[i]);
+                }
+                if (!languageCode(l.code)) fail("a language code is two or three small letters, not " + l.code);
+                else if (l.espeak.empty()) fail("language " + l.code + " needs espeak=VOICE (the fall-back voice)");
+                else if (unit.level != 0) fail("languages are declared with the shared screens");
+                else m.languages.push_back(l);
+            } else if (key == "words" && ws.size() >= 3) {
+                auto& given = unit.words[ws[1]];
+                if (!given.empty()) fail("words \"" + ws[1] + "\" are given twice in this file");
+                for (size_t i = 2; i < ws.size(); ++i) {
+                    auto eq = ws[i].find('=');
+                    if (eq == std::string::npos || eq == 0 || eq + 1 == ws[i].size()) {
+                        fail("a words line takes LANG=WORDS, not " + ws[i]);
+                        continue;
+                    }
+                    given[ws[i].substr(0, eq)] = ws[i].substr(eq + 1);
+                }
+                wordLines.push_back({unitIndex, ws[1], where});
             } else if (key == "group" && ws.size() == 2) {
                 ops = &unit.groups[ws[1]];
             } else if (key == "stage" && ws.size() == 3) {
@@ -291,6 +485,7 @@ Manifest loadManifest(const std::vector<std::string>& files) {
                 m.index_[e.name] = m.entries.size();
                 m.entries.push_back(std::move(e));
                 ops = &m.entries.back().ops;
+                if (m.entries.back().type == EntryType::Speech) speech = &m.entries.back();
             } else {
                 fail("cannot read this line: " + trimmed);
             }
@@ -315,6 +510,7 @@ Manifest loadManifest(const std::vector<std::string>& files) {
         for (const auto& p : u.placements)
             if (!m.find(p.image))
                 m.errors.push_back(u.path + ":" + std::to_string(p.line) + ": places unknown " + p.image);
+    checkLanguages(m, wordLines);
     return m;
 }
 

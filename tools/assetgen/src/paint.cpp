@@ -32,7 +32,7 @@ void starPath(cairo_t* cr, double x, double y, double r, double innerRatio, doub
 }
 
 void drawText(cairo_t* cr, const std::string& font, const std::string& text, double x, double y, double size,
-              const double rgba[4], const double* outline, double outlineWidth) {
+              const double rgba[4], const double* outline, double outlineWidth, double maxWidth) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* desc = pango_font_description_from_string(font.c_str());
     pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
@@ -41,6 +41,13 @@ void drawText(cairo_t* cr, const std::string& font, const std::string& text, dou
     pango_layout_set_text(layout, text.c_str(), -1);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
+    if (maxWidth > 0 && logical.width + outlineWidth > maxWidth) {
+        const double fitted = size * std::max(0.2, (maxWidth - outlineWidth) / logical.width);
+        outlineWidth *= fitted / size;
+        pango_font_description_set_absolute_size(desc, fitted * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+    }
     cairo_save(cr);
     // Centre on the ink so that capitals and digits sit in the middle of their button.
     cairo_move_to(cr, x - logical.width / 2.0, y - (ink.y + ink.height / 2.0));
@@ -75,21 +82,6 @@ bool writePng(cairo_surface_t* surface, const std::string& path, std::string& er
 }
 
 namespace {
-
-constexpr int kMaxDepth = 6;
-
-// "use NAME a b c": $1, $2, $3 in the group's steps stand for a, b, c.
-Op withArguments(Op inner, const std::vector<std::string>& useArgs) {
-    auto fill = [&](std::string& text) {
-        for (size_t i = useArgs.size() - 1; i >= 1; --i) {
-            const std::string mark = "$" + std::to_string(i);
-            for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), useArgs[i]);
-        }
-    };
-    for (auto& arg : inner.args) fill(arg);
-    for (auto& kv : inner.opts) fill(kv.second);
-    return inner;
-}
 
 struct Colour {
     double c[4] = {0, 0, 0, 1};
@@ -569,8 +561,12 @@ private:
                 ow = size * 0.16;
                 if (op.has("ow") && !number(op.opt("ow"), ow)) return false;
             }
-            drawText(cr_, op.opt("font", ctx_.font), a[0], px(x), py(y), len(size), c.c, ow > 0 ? o.c : nullptr,
-                     len(ow));
+            // Words of another language may be longer: they shrink to fit the room they have, by
+            // default the picture's width on either side of their centre.
+            double room = 2 * std::min(x - ox_, ox_ + w_ - x);
+            if (op.has("fit") && !number(op.opt("fit"), room)) return false;
+            drawText(cr_, op.opt("font", ctx_.font), ctx_.manifest.inLanguage(entry_.unit, a[0], ctx_.lang), px(x),
+                     py(y), len(size), c.c, ow > 0 ? o.c : nullptr, len(ow), len(room));
         } else if (op.name == "hills") {
             // Rolling ground: everything below a wavy line through height y.
             if (!need(2) || !number(a[0], y) || !colour(a[1], c)) return false;
@@ -632,7 +628,7 @@ private:
                 error_ = "no group named " + a[0];
                 return false;
             }
-            if (depth_ >= kMaxDepth) {
+            if (depth_ >= kMaxNesting) {
                 error_ = "groups nest too deep";
                 return false;
             }
@@ -648,7 +644,7 @@ private:
                 error_ = "include of unknown image " + a[0];
                 return false;
             }
-            if (depth_ >= kMaxDepth) {
+            if (depth_ >= kMaxNesting) {
                 error_ = "includes nest too deep";
                 return false;
             }
@@ -727,24 +723,14 @@ private:
     std::string error_;
 };
 
-void collect(const std::vector<Op>& ops, int unit, const Manifest& m, int depth, std::string* text,
-             std::set<std::string>* emoji) {
-    if (depth > kMaxDepth) return;
-    for (const Op& op : ops) {
+void collect(const Entry& entry, const Manifest& m, std::string* text, std::set<std::string>* emoji) {
+    m.walk(entry, [&](const Op& op, const Entry&) {
         if (text) *text += op.text() + "\n";
         if ((op.name == "emoji" || op.name == "scatter") && !op.args.empty() && emoji) emoji->insert(op.args[0]);
-        if (op.name == "use" && !op.args.empty())
-            if (const auto* g = m.group(unit, op.args[0])) {
-                std::vector<Op> filled;
-                for (const Op& inner : *g) filled.push_back(withArguments(inner, op.args));
-                collect(filled, unit, m, depth + 1, text, emoji);
-            }
-        if (op.name == "include" && !op.args.empty())
-            if (const Entry* e = m.find(op.args[0])) {
-                if (text) *text += "[" + e->name + " " + std::to_string(e->width) + "x" + std::to_string(e->height) + "]\n";
-                collect(e->ops, e->unit, m, depth + 1, text, emoji);
-            }
-    }
+        if (op.name == "include" && !op.args.empty() && text)
+            if (const Entry* e = m.find(op.args[0]))
+                *text += "[" + e->name + " " + std::to_string(e->width) + "x" + std::to_string(e->height) + "]\n";
+    });
 }
 
 }  // namespace
@@ -810,13 +796,13 @@ cairo_surface_t* renderImage(const Entry& entry, const DrawContext& ctx, std::st
 
 std::vector<std::string> emojiUsed(const Entry& entry, const Manifest& manifest) {
     std::set<std::string> names;
-    collect(entry.ops, entry.unit, manifest, 0, nullptr, &names);
+    collect(entry, manifest, nullptr, &names);
     return {names.begin(), names.end()};
 }
 
 std::string drawingText(const Entry& entry, const Manifest& manifest) {
     std::string text;
-    collect(entry.ops, entry.unit, manifest, 0, &text, nullptr);
+    collect(entry, manifest, &text, nullptr);
     return text;
 }
 

@@ -15,6 +15,7 @@ struct DrawContext {
     const Manifest& manifest;
     const EmojiSet& emoji;
     std::string font = "Comfortaa Bold";
+    std::string lang;  // the language whose words are drawn (a code of Manifest::languages)
 };
 
 /// The image drawn at its pixel size (caller destroys it), or null with the reason in error.
@@ -28,9 +29,10 @@ std::string drawingText(const Entry& entry, const Manifest& manifest);
 /// Writes the surface as PNG; false with a message on failure.
 bool writePng(cairo_surface_t* surface, const std::string& path, std::string& error);
 
-/// Shared text drawing: centred at (x, y) in the current user space, size = pixel height.
+/// Shared text drawing: centred at (x, y) in the current user space, size = pixel height; smaller
+/// when it would be wider than maxWidth (0: no limit).
 void drawText(cairo_t* cr, const std::string& font, const std::string& text, double x, double y, double size,
-              const double rgba[4], const double* outline = nullptr, double outlineWidth = 0);
+              const double rgba[4], const double* outline = nullptr, double outlineWidth = 0, double maxWidth = 0);
 
 /// Rounded-rectangle path.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
