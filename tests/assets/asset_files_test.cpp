@@ -283,7 +283,7 @@ TEST(AssetFiles, EveryLanguageHasItsOwnSpeechAndWordedPictures) {
         std::set<std::string> found;
         if (DIR* d = opendir(folder.c_str())) {
             while (dirent* e = readdir(d))
-                if (e->d_name[0] != '.') found.insert(e->d_name);
+                if (e->d_name[0] != '.' && e->d_type != DT_DIR) found.insert(e->d_name);  // not the packed pictures
             closedir(d);
         }
         for (const auto& name : found) EXPECT_TRUE(expected.count(name)) << folder << name << " is not the language's";
