@@ -202,4 +202,31 @@ TEST_F(DesktopWindow, ClicksKeysAndAResizeWalkFromTheTitleIntoLevelOneAndOut) {
     }
 }
 
+// Real keys in a kiosk: Escape on the title page leaves the game running; Tab and Enter start it
+// as a tap on the start button would; holding Ctrl+Shift+Q for two seconds ends it (through the X
+// server's own key repeat). Xvfb has no window manager to make a window fullscreen, so the window
+// is asked for at the screen's size, which is the size the game is given either way.
+TEST_F(DesktopWindow, AKioskKeepsRunningOnTheBackKeyAndEndsOnlyWhenCtrlShiftQIsHeld) {
+    probe::Pages pages(PP_RESOURCES_DIR, 1280, 1024);
+    probe::Page title = pages.title(), levelSelect = pages.levelSelect();
+    ASSERT_EQ(pages.error(), "");
+    const std::vector<Probe> selectProbes = {{probe::viewX(80, 1280), probe::viewY(400, 1024)},
+                                             {probe::viewX(230, 1280), probe::viewY(400, 1024)}};
+    ASSERT_NO_FATAL_FAILURE(start({"--kiosk", "--size", "1280x1024"}));
+    waitUntilShown(title, {{640, 683}, {20, 20}, {1260, 1000}}, "title page");
+    const std::string window = std::to_string(window_);
+    xdotool("windowfocus --sync " + window + " key Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(program_->running()) << "the back key on the title page ended a kiosk";
+    // The ring starts on the first stop of the page, the start button.
+    xdotool("windowfocus --sync " + window + " key Tab key Return");
+    waitUntilShown(levelSelect, selectProbes, "level select, opened by keys");
+    xdotool("windowfocus --sync " + window + " keydown ctrl+shift+q sleep 0.8 keyup ctrl+shift+q");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(program_->running()) << "a short press ended it";
+    xdotool("windowfocus --sync " + window + " keydown ctrl+shift+q sleep 2.5 keyup ctrl+shift+q");
+    EXPECT_EQ(program_->wait(10), 0) << probe::readFile(dir_ + "/log.txt");
+    EXPECT_NE(probe::readFile(dir_ + "/log.txt").find("ended with Ctrl+Shift+Q"), std::string::npos);
+}
+
 }  // namespace
