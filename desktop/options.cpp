@@ -51,6 +51,8 @@ const char* usage() {
            "  --frames N            exit after N frames\n"
            "  --stats               show the frame rate and frame time, and say when the first frame was\n"
            "                        on screen\n"
+           "  --renderer NAME       software (the default: the window is up soonest and frames are\n"
+           "                        cheapest at this size) or accelerated (SDL's OpenGL renderer)\n"
            "  --stats-file PATH     write one line per frame to PATH: frame, game time, frame time (ms),\n"
            "                        pictures drawn, what is on show, resident and peak memory (KiB)\n"
            "  --autoplay            let the solver play every level it knows, from the title page (it\n"
@@ -150,6 +152,13 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             }
             options.level = int(n);
             options.stage = stage == 'A' ? 0 : stage;
+        } else if (flag == "--renderer") {
+            if (!value(text)) return false;
+            if (text != "software" && text != "accelerated") {
+                error = "--renderer wants software or accelerated, not '" + text + "'";
+                return false;
+            }
+            options.accelerated = text == "accelerated";
         } else if (flag == "--stats-file") {
             if (!value(options.statsFile)) return false;
         } else if (flag == "--fullscreen") {

@@ -24,6 +24,7 @@ struct Options {
     std::string replay;
     bool stay = false;
     bool stats = false;
+    bool accelerated = false;  // --renderer accelerated
     std::string statsFile;  // one line per frame, when set
     bool autoplay = false;
     bool demo = false;  // autoplay at a child's pace

@@ -283,6 +283,7 @@ int runSession(const Options& given) {
     config.width = options.width;
     config.height = options.height;
     config.offscreen = options.offscreen;
+    config.accelerated = options.accelerated;
     config.silentAudio = options.offscreen;
     config.deferAudio = true;
     config.openOutputLater = true;

@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/settings.h"
+#include "engine/texture_cache.h"
 #include "framework/level_skeleton.h"
 #include "framework/sound.h"
 
@@ -89,6 +90,10 @@ void HelloWorld::FirstPage_init() {
     First_Page_Option = engine::Menu::create({Music_Option_1, Music_Option_2, Music_Option_Enter});
     level::park(First_Page_Option);
     addChild(First_Page_Option, 0);
+
+    // The level select's pictures decode while the title page is on show, so the start button
+    // finds them ready.
+    engine::TextureCache::instance().prefetchNamesStartingWith("LS_");
 }
 
 void HelloWorld::FirstPage_Start_Button(engine::Node*) {

@@ -159,4 +159,54 @@ void BM_LevelSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSwitch)->DenseRange(1, 60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Every level's pictures at once, so the comparison of one thread with the workers is not lost in
+// the few hundred microseconds a single level takes: the decode rate itself, in Mpixel/s.
+void BM_DecodeEveryLevelPicture(benchmark::State& state) {
+    const bool packed = state.range(0) != 0;
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PP_RESOURCES_DIR, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("Level", 0) == 0 && it->path().extension() == ".png") files.push_back(it->path().string());
+    }
+    if (files.empty()) return state.SkipWithError("no level pictures in the resources folder");
+    auto decode = [&](const std::string& f, engine::sdl::DecodedImage& image) {
+        return packed ? engine::sdl::decodePicture(f, image) : engine::sdl::decodeImageFile(f, image);
+    };
+    double serial = 0, parallel = 0, pixels = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        pixels = 0;
+        for (const std::string& f : files) {
+            engine::sdl::DecodedImage image;
+            decode(f, image);
+            pixels += double(image.width) * image.height;
+        }
+        serial += msSince(start);
+        start = Clock::now();
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < engine::sdl::ImageDecoder::defaultThreads(); ++t)
+            threads.emplace_back([&] {
+                for (std::size_t i; (i = next++) < files.size();) {
+                    engine::sdl::DecodedImage image;
+                    decode(files[i], image);
+                }
+            });
+        for (auto& t : threads) t.join();
+        const double ms = msSince(start);
+        parallel += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    const double runs = double(state.iterations());
+    state.counters["pictures"] = double(files.size());
+    state.counters["Mpixels"] = pixels / 1e6;
+    state.counters["one_thread_ms"] = serial / runs;
+    state.counters["workers_ms"] = parallel / runs;
+    state.counters["workers"] = engine::sdl::ImageDecoder::defaultThreads();
+    state.counters["speedup"] = parallel > 0 ? serial / parallel : 0;
+    state.counters["Mpixel_per_s_one_thread"] = serial > 0 ? pixels / 1e6 / (serial / runs / 1000) : 0;
+}
+BENCHMARK(BM_DecodeEveryLevelPicture)->ArgName("packed")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -54,6 +54,9 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.level, 42);
     EXPECT_EQ(o.statsFile, "frames.txt");
     EXPECT_FALSE(o.autoplay);
+    EXPECT_FALSE(o.accelerated);
+    ASSERT_TRUE(parse({"--renderer", "accelerated"}, o, error)) << error;
+    EXPECT_TRUE(o.accelerated);
     ASSERT_TRUE(parse({"--offscreen", "--autoplay"}, o, error)) << error;
     EXPECT_TRUE(o.autoplay);
     EXPECT_FALSE(o.fullscreen);
@@ -86,6 +89,7 @@ TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
         {{"--level", "12B"}, "--level wants a level number from 1 to 60"},
         {{"--offscreen"}, "--offscreen needs --screenshot, --replay, --frames or --autoplay"},
         {{"--stats-file"}, "--stats-file needs a value"},
+        {{"--renderer", "fast"}, "--renderer wants software or accelerated"},
         {{"--autoplay", "--replay", "b.txt"}, "--autoplay and --replay cannot be used together"},
         {{"--record", "a.txt", "--replay", "b.txt"}, "--record and --replay cannot be used together"},
         {{"--full-screen"}, "unknown option '--full-screen'"},

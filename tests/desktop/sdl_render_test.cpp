@@ -282,9 +282,9 @@ TEST_F(SdlRender, APackedPictureDrawsAsItsPngAndGivesWayWhenStaleOrDamaged) {
     ASSERT_TRUE(engine::sdl::writePackedImage(packed, image, error)) << error;
     auto drawnFrom = [&](bool expectPacked) {
         auto job = platform_->decoder().submit(png);
-        EXPECT_EQ(job->packed(), expectPacked);
         EXPECT_EQ(job->width(), 40);
         platform_->decoder().take(job);
+        EXPECT_EQ(job->packed(), expectPacked);
         engine::TextureCache::instance().removeUnused();
         auto* s = sprite("redblue.png", 100, 100);
         draw();

@@ -68,7 +68,12 @@ bool decodePicture(const std::string& path, DecodedImage& out) {
 
 bool DecodeJob::done() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return partsDone_ == parts_;
+    return complete_;
+}
+
+bool DecodeJob::packed() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fromPacked_;
 }
 
 int ImageDecoder::defaultThreads() {
@@ -92,60 +97,94 @@ ImageDecoder::~ImageDecoder() {
 
 std::shared_ptr<DecodeJob> ImageDecoder::submit(const std::string& path) {
     std::shared_ptr<DecodeJob> job(new DecodeJob(path));
-    if (readPackedFor(path, job->packed_)) {
-        job->fromPacked_ = true;
-        job->width_ = job->packed_.width;
-        job->height_ = job->packed_.height;
-        job->parts_ = job->packed_.strips();
-        job->image_.width = job->width_;
-        job->image_.height = job->height_;
-        job->image_.opaque = job->packed_.opaque;
-        job->image_.pixels.reset(new std::uint8_t[std::size_t(job->width_) * std::size_t(job->height_) * 4]);
-    } else if (!readImageSize(path, job->width_, job->height_)) {
+    // Only the size here, on the caller's thread: the file is read by whoever opens the job.
+    if (readPackedSize(path, job->width_, job->height_))
+        job->packedCandidate_ = true;
+    else if (!readImageSize(path, job->width_, job->height_))
         return nullptr;
-    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(job);
     }
-    if (job->parts_ > 1)
-        wake_.notify_all();
-    else
-        wake_.notify_one();
+    wake_.notify_one();
     return job;
 }
 
-void ImageDecoder::run(DecodeJob& job, int part) {
-    if (!job.packed()) {
+bool ImageDecoder::claim(std::shared_ptr<DecodeJob>& job, int& part, const DecodeJob* only) {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        DecodeJob& j = **it;
+        if (only && &j != only) continue;
+        if (!j.opened_) {
+            if (j.opening_) continue;  // being opened: its parts are not known yet
+            j.opening_ = true;
+            job = *it;
+            part = kOpen;
+            return true;
+        }
+        job = *it;
+        part = j.nextPart_++;
+        if (j.nextPart_ >= j.parts_) queue_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// Reads a packed picture whole and counts its strips (a damaged one is read from the PNG).
+void ImageDecoder::open(DecodeJob& job) {
+    PackedImage packed;
+    DecodedImage image;
+    const bool fromPacked = job.packedCandidate_ && readPackedFor(job.path_, packed);
+    if (fromPacked) {
+        image.width = packed.width;
+        image.height = packed.height;
+        image.opaque = packed.opaque;
+        image.pixels.reset(new std::uint8_t[std::size_t(packed.width) * std::size_t(packed.height) * 4]);
+    }
+    {
+        std::lock_guard<std::mutex> jobLock(job.mutex_);
+        job.fromPacked_ = fromPacked;
+        job.image_ = std::move(image);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job.packed_ = std::move(packed);
+        job.parts_ = fromPacked ? job.packed_.strips() : 1;
+        job.opened_ = true;
+        job.opening_ = false;
+    }
+    wake_.notify_all();
+}
+
+void ImageDecoder::runPart(DecodeJob& job, int part) {
+    if (!job.fromPacked_) {
         DecodedImage image;
         decodeImageFile(job.path_, image);
         std::lock_guard<std::mutex> lock(job.mutex_);
         job.image_ = std::move(image);
-        job.partsDone_ = 1;
+        job.complete_ = true;
         job.finished_.notify_all();
         return;
     }
     const bool ok = unpackStrip(job.packed_, part, job.image_.pixels.get());
     std::lock_guard<std::mutex> lock(job.mutex_);
     if (!ok) job.failed_ = true;
-    if (++job.partsDone_ == job.parts_) {
-        if (job.failed_) {
-            // A damaged packed file: read the PNG after all.
-            DecodedImage image;
-            decodeImageFile(job.path_, image);
-            job.image_ = std::move(image);
-        }
-        job.packed_.bytes = {};
-        job.finished_.notify_all();
+    if (++job.partsDone_ < job.parts_) return;
+    if (job.failed_) {
+        // A damaged strip: read the PNG after all.
+        DecodedImage image;
+        decodeImageFile(job.path_, image);
+        job.image_ = std::move(image);
     }
+    job.packed_.bytes = {};
+    job.complete_ = true;
+    job.finished_.notify_all();
 }
 
-bool ImageDecoder::claim(std::shared_ptr<DecodeJob>& job, int& part) {
-    if (queue_.empty()) return false;
-    job = queue_.front();
-    part = job->nextPart_++;
-    if (job->nextPart_ >= job->parts_) queue_.pop_front();
-    return true;
+void ImageDecoder::run(const std::shared_ptr<DecodeJob>& job, int part) {
+    if (part == kOpen)
+        open(*job);
+    else
+        runPart(*job, part);
 }
 
 void ImageDecoder::work() {
@@ -154,30 +193,31 @@ void ImageDecoder::work() {
         int part = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            wake_.wait(lock, [&] { return stopping_ || claim(job, part); });
             if (stopping_) return;
-            claim(job, part);
         }
-        run(*job, part);
+        run(job, part);
     }
 }
 
 DecodedImage ImageDecoder::take(const std::shared_ptr<DecodeJob>& job) {
     for (;;) {
-        int part = -1;
+        std::shared_ptr<DecodeJob> mine;
+        int part = 0;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto it = std::find(queue_.begin(), queue_.end(), job);
-            if (it != queue_.end()) {
-                part = job->nextPart_++;
-                if (job->nextPart_ >= job->parts_) queue_.erase(it);
+            std::unique_lock<std::mutex> lock(mutex_);
+            auto queued = [&] { return std::find(queue_.begin(), queue_.end(), job) != queue_.end(); };
+            if (!queued()) break;  // every part is taken: wait below for the last to finish
+            if (!claim(mine, part, job.get())) {
+                // Another thread is opening it: once it is open, help with its parts.
+                wake_.wait(lock, [&] { return job->opened_ || !queued(); });
+                continue;
             }
         }
-        if (part < 0) break;
-        run(*job, part);
+        run(mine, part);
     }
     std::unique_lock<std::mutex> lock(job->mutex_);
-    job->finished_.wait(lock, [&] { return job->partsDone_ == job->parts_; });
+    job->finished_.wait(lock, [&] { return job->complete_; });
     return std::move(job->image_);
 }
 

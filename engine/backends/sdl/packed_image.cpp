@@ -76,13 +76,17 @@ bool writePackedImage(const std::string& path, const DecodedImage& image, std::s
 }
 
 namespace {
-bool readPacked(const std::string& pngPath, PackedImage& out) {
+bool upToDate(const std::string& path, const std::string& pngPath) {
     namespace fs = std::filesystem;
-    const std::string path = packedPathFor(pngPath);
     std::error_code ec1, ec2;
     const auto packedTime = fs::last_write_time(path, ec1);
     const auto pngTime = fs::last_write_time(pngPath, ec2);
-    if (ec1 || ec2 || packedTime < pngTime) return false;
+    return !ec1 && !ec2 && packedTime >= pngTime;
+}
+
+bool readPacked(const std::string& pngPath, PackedImage& out) {
+    const std::string path = packedPathFor(pngPath);
+    if (!upToDate(path, pngPath)) return false;
     std::ifstream file(path, std::ios::binary);
     out.bytes.assign(std::istreambuf_iterator<char>(file), {});
     const auto& b = out.bytes;
@@ -110,6 +114,17 @@ bool readPacked(const std::string& pngPath, PackedImage& out) {
 }
 
 }  // namespace
+
+bool readPackedSize(const std::string& pngPath, int& width, int& height) {
+    const std::string path = packedPathFor(pngPath);
+    if (!upToDate(path, pngPath)) return false;
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> head(12);
+    if (!file.read(reinterpret_cast<char*>(head.data()), 12) || std::memcmp(head.data(), kMagic, 4) != 0) return false;
+    width = int(getU32(head, 4));
+    height = int(getU32(head, 8));
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
 
 bool readPackedFor(const std::string& pngPath, PackedImage& out) {
     if (readPacked(pngPath, out)) return true;

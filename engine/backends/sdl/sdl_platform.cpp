@@ -22,8 +22,10 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config)
                                                                          : ImageDecoder::defaultThreads())) {
     // The plain framebuffer path starts in a few milliseconds; the accelerated one loads a GL
     // stack first. The software renderer is what the offscreen surface uses too.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (!config.accelerated) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
     // Touches arrive as touches; the mouse is a touch of its own, never a copy of a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -70,7 +72,8 @@ bool SdlPlatform::openOutput() {
                        (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                    config.height, flags);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (window_)
+            renderer_ = SDL_CreateRenderer(window_, -1, config.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
         // Alt+Tab, the Super key and the like stay in the game while it has the focus.
         if (window_ && config.keepRunning) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     }

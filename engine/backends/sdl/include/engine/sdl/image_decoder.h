@@ -45,9 +45,8 @@ public:
     const std::string& path() const { return path_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// Read from its packed form (else from the PNG). Fixed at submit: the workers let go of the
-    /// packed bytes once they are unpacked.
-    bool packed() const { return fromPacked_; }
+    /// Read from its packed form (known once a thread has opened the job).
+    bool packed() const;
     /// True once the pixels (or the error) are there; never blocks.
     bool done() const;
 
@@ -55,14 +54,24 @@ private:
     friend class ImageDecoder;
     explicit DecodeJob(std::string path) : path_(std::move(path)) {}
     std::string path_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // from the header, at submit
+    bool packedCandidate_ = false;
+
+    // Under the decoder's lock: a job is opened (its file read, its strips counted) by the first
+    // thread that takes it; then its parts are shared out.
+    bool opened_ = false;
+    bool opening_ = false;
+    int parts_ = 1;     // strips of a packed picture; 1 for a PNG
+    int nextPart_ = 0;  // the first part nobody has taken
+
     PackedImage packed_;
     bool fromPacked_ = false;
-    int parts_ = 1;      // strips of a packed picture; 1 for a PNG
-    int nextPart_ = 0;   // the first part nobody has taken (the decoder's lock)
+
+    // Under the job's lock.
     mutable std::mutex mutex_;
     std::condition_variable finished_;
-    int partsDone_ = 0;  // (the job's lock)
+    int partsDone_ = 0;
+    bool complete_ = false;
     bool failed_ = false;
     DecodedImage image_;
 };
@@ -89,10 +98,14 @@ public:
     static int defaultThreads();
 
 private:
+    static constexpr int kOpen = -1;  // the part that opens a job
     void work();
-    // Takes the next part of the first queued job; false when the queue is empty.
-    bool claim(std::shared_ptr<DecodeJob>& job, int& part);
-    static void run(DecodeJob& job, int part);
+    // Under the lock: the first job with something to do and what (a part, or kOpen); false
+    // when nothing in the queue can be taken now. `only` limits the search to one job.
+    bool claim(std::shared_ptr<DecodeJob>& job, int& part, const DecodeJob* only = nullptr);
+    void open(DecodeJob& job);
+    void runPart(DecodeJob& job, int part);
+    void run(const std::shared_ptr<DecodeJob>& job, int part);
 
     std::mutex mutex_;
     std::condition_variable wake_;

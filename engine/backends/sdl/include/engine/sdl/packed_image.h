@@ -32,6 +32,10 @@ struct PackedImage {
     int strips() const { return int(stripSize.size()); }
 };
 
+/// The size in the header of the packed form of `pngPath`, when there is one no older than the
+/// PNG (a few bytes read: the rest is read by readPackedFor, off the main thread).
+bool readPackedSize(const std::string& pngPath, int& width, int& height);
+
 /// Reads the packed form of `pngPath` when there is one no older than the PNG; false otherwise
 /// (no packed file, an older one, or a damaged header: the PNG is read instead).
 bool readPackedFor(const std::string& pngPath, PackedImage& out);

@@ -29,6 +29,9 @@ struct PlatformConfig {
     /// Draw into a memory surface: no window, no display needed.
     bool offscreen = false;
     bool resizable = true;
+    /// A window drawn by SDL's accelerated renderer (OpenGL) instead of the software one; the
+    /// offscreen surface is always drawn in software.
+    bool accelerated = false;
     /// Use SDL's dummy audio driver whatever devices exist (offscreen runs faster than real time).
     bool silentAudio = false;
     /// Open the audio device only at openAudio() (the first frame need not wait for it).
