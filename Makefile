@@ -2,7 +2,7 @@
 # Both set up a fresh Debian 12 machine first (scripts/setup), then configure and build.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build test play asan-test fuzz bench screenshots plot web serve-web web-test clean
+.PHONY: all setup configure build test play asan-test fuzz soak bench screenshots plot web serve-web web-test clean
 
 all: build
 
@@ -25,6 +25,19 @@ asan-test: setup
 	@test -f build/asan/build.ninja || cmake --preset asan
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# The long seeded random-input soak under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer over every playable level: SOAK_EVENTS events from SOAK_SEED (a fresh seed when
+# not given; it is printed, so a finding can be replayed). Settings go to memory (/dev/shm): the
+# soak is of the game, and the store's durability has settings_kill.
+SOAK_EVENTS ?= 1000000
+soak: setup
+	@test -f build/asan/build.ninja || cmake --preset asan
+	@cmake --build --preset asan -j $(JOBS) --target soak
+	@TMPDIR=$$(test -d /dev/shm && echo /dev/shm || echo /tmp) \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+	  build/asan/tests/soak/soak $(SOAK_EVENTS) $(SOAK_SEED)
 
 # Each fuzz target for FUZZ_SECONDS (side by side), on a working copy of its corpus; findings go to
 # build/fuzz/findings/ and belong in tests/fuzz/corpus/ once fixed, where ctest replays them.

@@ -1,7 +1,8 @@
-// Random input for a long time: taps anywhere and on buttons, drags, the back key, background
-// and foreground, a re-created surface, idle time, and now and then the solver playing the level
-// on show so celebrations and the pass flow run too, over the title page, the level select and
-// every level. The seed is printed first, so a sanitizer finding can be replayed.
+// Random input for a long time: taps anywhere and on buttons, drags, two fingers at once, the back
+// key, background and foreground, a re-created surface, idle time, a jump into any level the solver
+// can play (so every playable level is reached, new ones as they come), and now and then the solver
+// playing the level on show so celebrations and the pass flow run too. The seed is printed first,
+// so a sanitizer finding can be replayed.
 //
 //   soak [events] [seed]
 
@@ -11,15 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "core/HelloWorld.h"
 #include "core/globals.h"
 #include "engine/director.h"
+#include "pages/level_select.h"
 #include "../game/solver/driver_player.h"
 
 namespace {
 
 class Soak {
 public:
-    Soak(GameDriver& d, unsigned seed) : d_(d), rng_(seed), player_(d) {}
+    Soak(GameDriver& d, unsigned seed) : d_(d), rng_(seed), player_(d) {
+        for (int n = 1; n <= 60; ++n)
+            if (solver::knows(n)) playable_.push_back(n);
+    }
 
     void event() {
         const int roll = pick(0, 999);
@@ -39,23 +45,31 @@ public:
             d_.foreground();
         } else if (roll < 940) {
             d_.surfaceRecreated();
-        } else if (roll < 960) {
+        } else if (roll < 950) {
             // A touch that starts and never ends the ordinary way.
             d_.touchDown(randomPixel());
             d_.touchMove(randomPixel());
             d_.frame();
+        } else if (roll < 965) {
+            twoFingers();
+        } else if (roll < 975) {
+            openSomeLevel();
         } else {
             solveLevel();
         }
         if (Page_status == 3 && currentLevel >= 1 && currentLevel <= 60) seen_[currentLevel] = true;
     }
 
-    /// The levels shown at some point, and how often the solver passed one.
+    /// The levels shown at some point, the playable ones never shown, and how often the solver
+    /// passed one.
     std::string summary() const {
-        std::string levels;
+        std::string levels, missed;
         for (int n = 1; n <= 60; ++n)
             if (seen_[n]) levels += (levels.empty() ? "" : " ") + std::to_string(n);
-        return "levels shown: " + levels + "; passes: " + std::to_string(passes_);
+        for (int n : playable_)
+            if (!seen_[n]) missed += " " + std::to_string(n);
+        return "levels shown: " + levels + "; playable levels never shown:" + (missed.empty() ? " none" : missed) +
+               "; passes: " + std::to_string(passes_);
     }
 
 private:
@@ -94,6 +108,37 @@ private:
         d_.back();
     }
 
+    // Two fingers down at once, moved, and lifted in either order.
+    void twoFingers() {
+        const engine::Vec2 a = randomPixel(), b = randomPixel();
+        d_.touchDown(a, 1);
+        d_.touchDown(b, 2);
+        d_.frame();
+        for (int i = pick(0, 4); i > 0; --i) {
+            d_.touchMove(randomPixel(), 1 + pick(0, 1));
+            d_.frame();
+        }
+        const int first = 1 + pick(0, 1);
+        d_.touchUp(randomPixel(), first);
+        d_.frame();
+        d_.touchUp(randomPixel(), 3 - first);
+        d_.frame();
+    }
+
+    // Into a level the solver can play, by its button on the level select, as a child would.
+    void openSomeLevel() {
+        if (playable_.empty()) return;
+        if (Page_status == 3) d_.back();
+        if (Page_status == 1 && Option_status != 1) {
+            d_.tapDesign(400, 160);  // the start button
+            d_.frame();
+        }
+        if (Page_status != 2) return;
+        const int n = playable_[pick(0, static_cast<int>(playable_.size()) - 1)];
+        (d_.layer()->*levelButtonCallback[(n - 1) / 20][(n - 1) % 20])(nullptr);
+        d_.frame();
+    }
+
     void solveLevel() {
         if (Page_status == 3 && solver::solveAndPass(player_, 6.0)) ++passes_;
     }
@@ -101,6 +146,7 @@ private:
     GameDriver& d_;
     std::mt19937 rng_;
     DriverPlayer player_;
+    std::vector<int> playable_;
     bool seen_[61] = {};
     int passes_ = 0;
 };
