@@ -38,24 +38,40 @@ function pngSize(file) {
 
 const assets = {};
 const skipped = [];
-for (const name of fs.readdirSync(args.resources).sort()) {
-  const from = path.join(args.resources, name);
-  const ext = path.extname(name).toLowerCase();
-  if (ext === ".png") {
-    const size = pngSize(from);
-    if (!size) { skipped.push(name + " (not a PNG)"); continue; }
-    copyIfChanged(from, path.join(out, "assets", name));
-    assets[name] = { url: "assets/" + name, ...size };
-  } else if (ext === ".mp3") {
-    copyIfChanged(from, path.join(out, "assets", name));
-    assets[name] = { url: "assets/" + name };
-  } else if (ext === ".ogg") {
-    // Not every browser plays Ogg Vorbis (Safari): the web build carries an MP3 of each.
-    const to = path.join(out, "assets", name + ".mp3");
-    if (!fs.existsSync(to) || fs.statSync(to).mtimeMs < fs.statSync(from).mtimeMs)
-      execFileSync("sox", [from, "-C", "128", to]);
-    assets[name] = { url: "assets/" + name + ".mp3" };
+// One folder's pictures and sounds under names with `prefix` ("" for the base set, "lang/es/" for
+// a language's own files, which the page lays over the base ones of the same name).
+function addFolder(folder, prefix) {
+  fs.mkdirSync(path.join(out, "assets", prefix), { recursive: true });
+  for (const name of fs.readdirSync(folder).sort()) {
+    const from = path.join(folder, name);
+    const key = prefix + name;
+    const ext = path.extname(name).toLowerCase();
+    if (ext === ".png") {
+      const size = pngSize(from);
+      if (!size) { skipped.push(key + " (not a PNG)"); continue; }
+      copyIfChanged(from, path.join(out, "assets", key));
+      assets[key] = { url: "assets/" + key, ...size };
+    } else if (ext === ".mp3") {
+      copyIfChanged(from, path.join(out, "assets", key));
+      assets[key] = { url: "assets/" + key };
+    } else if (ext === ".ogg") {
+      // Not every browser plays Ogg Vorbis (Safari): the web build carries an MP3 of each.
+      const to = path.join(out, "assets", key + ".mp3");
+      if (!fs.existsSync(to) || fs.statSync(to).mtimeMs < fs.statSync(from).mtimeMs)
+        execFileSync("sox", [from, "-C", "128", to]);
+      assets[key] = { url: "assets/" + key + ".mp3" };
+    }
   }
+}
+addFolder(args.resources, "");
+const base = Object.values(assets).map((a) => a.url);
+const languages = {};  // code -> the urls of its own files
+const langRoot = path.join(args.resources, "lang");
+for (const code of fs.existsSync(langRoot) ? fs.readdirSync(langRoot).sort() : []) {
+  if (!fs.statSync(path.join(langRoot, code)).isDirectory()) continue;
+  const before = new Set(Object.keys(assets));
+  addFolder(path.join(langRoot, code), `lang/${code}/`);
+  languages[code] = Object.keys(assets).filter((k) => !before.has(k)).map((k) => assets[k].url);
 }
 for (const s of skipped) console.warn("package-web: skipped " + s);
 
@@ -68,14 +84,17 @@ for (const size of [192, 512]) {
 }
 fs.writeFileSync(path.join(out, "assets.json"), JSON.stringify(assets));
 
-// Everything the page may load, hashed: a new build gets a new cache, the old one is dropped.
+// Everything the page may load, hashed: a new build gets a new cache, the old one is dropped. The
+// worker caches the base set and the files of the page's language only.
 const files = ["./", "index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "assets.json",
-  "game.js", "game.wasm", ...Object.values(assets).map((a) => a.url)];
+  "game.js", "game.wasm", ...base];
 const hash = createHash("sha256");
-for (const file of files.slice(1)) hash.update(file).update(fs.readFileSync(path.join(out, file)));
+for (const file of [...files.slice(1), ...Object.values(languages).flat()])
+  hash.update(file).update(fs.readFileSync(path.join(out, file)));
 const cacheName = "picture-puzzles-" + hash.digest("hex").slice(0, 16);
 const worker = fs.readFileSync(path.join(here, "sw.js"), "utf8")
   .replace("__CACHE_NAME__", cacheName)
-  .replace("__FILES__", JSON.stringify(files));
+  .replace("__FILES__", JSON.stringify(files))
+  .replace("__LANGUAGES__", JSON.stringify(languages));
 fs.writeFileSync(path.join(out, "sw.js"), worker);
 console.log(`package-web: ${Object.keys(assets).length} assets, cache ${cacheName}, in ${out}`);

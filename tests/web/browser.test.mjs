@@ -28,10 +28,11 @@ function startServer() {
 }
 
 // The native renderer's picture of the same page, from the desktop program offscreen.
-function nativeScreenshot(dir, width, height) {
-  const shot = path.join(dir, `native-${width}x${height}.png`);
+function nativeScreenshot(dir, width, height, lang = "en") {
+  const shot = path.join(dir, `native-${width}x${height}-${lang}.png`);
   execFileSync(env.PP_DESKTOP_PROGRAM, ["--offscreen", "--resources", env.PP_RESOURCES_DIR, "--size", `${width}x${height}`,
-    "--settings", path.join(dir, "native-settings.txt"), "--screenshot", shot, "--after", "1"], { stdio: "ignore" });
+    "--lang", lang, "--settings", path.join(dir, "native-settings.txt"), "--screenshot", shot, "--after", "1"],
+  { stdio: "ignore" });
   return fs.readFileSync(shot).toString("base64");
 }
 
@@ -131,6 +132,32 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
       const c = await comparePictures(browser, nativeScreenshot(dir, 800, 480), await screenshot());
       assert.ok(c.probes > 3000, `only ${c.probes} flat probe points`);
       assert.ok(c.misses * 200 <= c.probes, `${c.misses} of ${c.probes} probes differ: ${c.examples.join("; ")}`);
+    });
+
+    await t.test("?lang=de shows the German words as the native --lang de does; a missing language says so once", async () => {
+      const warnings = [];
+      const onConsole = (m) => { if (m.type() === "warning") warnings.push(m.text()); };
+      page.on("console", onConsole);
+      try {
+        await page.goto(url + "?lang=de");
+        await until("first complete frame in German", (s) => s.firstCompleteFrame > 0 && s.page === 1);
+        await new Promise((r) => setTimeout(r, 1200));
+        const web = await screenshot();
+        const german = await comparePictures(browser, nativeScreenshot(dir, 800, 480, "de"), web);
+        assert.ok(german.misses * 200 <= german.probes, `${german.misses} of ${german.probes} probes differ: ${german.examples.join("; ")}`);
+        const english = await comparePictures(browser, nativeScreenshot(dir, 800, 480, "en"), web);
+        assert.ok(english.misses * 200 > english.probes, "the German page looks like the English one");
+        assert.equal(await read("document.documentElement.lang"), "de");
+
+        await page.goto(url + "?lang=xx");
+        await until("first complete frame after a missing language", (s) => s.firstCompleteFrame > 0 && s.page === 1);
+        assert.equal(warnings.filter((w) => w.includes("there is no language 'xx'")).length, 1, warnings.join("\n"));
+        assert.equal(await read("document.documentElement.lang"), "en");
+      } finally {
+        page.off("console", onConsole);
+      }
+      await page.goto(url);
+      await until("first complete frame in English again", (s) => s.firstCompleteFrame > 0 && s.page === 1);
     });
 
     await t.test("the audio context runs after a tap and not before", async () => {
