@@ -112,6 +112,7 @@ void Director::mainLoopStep(double dt) {
     TextureCache::instance().trim();
     if (scene_)
         if (Platform* p = platform()) p->drawScene(*scene_, displayStats_);
+    TextureCache::instance().loadAsked();  // pictures asked for ahead never delay the frame
 }
 
 ImageButton* Director::menuItemAt(Vec2 world) const { return claimantAt(receiversOf(scene_.get()).menus, world); }

@@ -96,7 +96,31 @@ TexturePtr TextureCache::get(const std::string& name) {
 
 void TextureCache::prefetch(const std::vector<std::string>& names) {
     for (auto& [name, entry] : textures_) entry.asked = false;
+    askedNames_ = names;
+    askedPrefix_.clear();
+}
+
+void TextureCache::prefetchNamesStartingWith(const std::string& prefix) {
+    prefetch({});
+    askedPrefix_ = prefix;
+}
+
+void TextureCache::loadAsked() {
+    if (askedNames_.empty() && askedPrefix_.empty()) return;
+    std::vector<std::string> names;
+    names.swap(askedNames_);
     std::error_code ec;
+    if (!askedPrefix_.empty()) {
+        const std::string prefix = askedPrefix_;
+        askedPrefix_.clear();
+        for (std::filesystem::directory_iterator it(resourceRoot(), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+                name.compare(name.size() - 4, 4, ".png") == 0)
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+    }
     for (const std::string& name : names) {
         auto it = textures_.find(name);
         if (it == textures_.end()) {
@@ -106,19 +130,6 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
         }
         it->second.asked = true;
     }
-}
-
-void TextureCache::prefetchNamesStartingWith(const std::string& prefix) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(resourceRoot(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
-            name.compare(name.size() - 4, 4, ".png") == 0)
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    prefetch(names);
 }
 
 void TextureCache::trim() {

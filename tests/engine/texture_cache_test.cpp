@@ -51,6 +51,8 @@ TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoUsedLongestAgoFirst) {
 TEST_F(TextureCacheTest, PicturesAskedForAheadStayUntilUsedOrAskedAnew) {
     cache.setUnusedBudget(0);
     cache.prefetchNamesStartingWith("Level7_");
+    EXPECT_FALSE(cache.contains("Level7_bg.png"));  // loaded once the frame is drawn
+    step();
     EXPECT_TRUE(cache.contains("Level7_bg.png"));
     EXPECT_TRUE(cache.contains("Level7_1.png"));
     EXPECT_FALSE(cache.contains("Level70_bg.png"));  // another level's

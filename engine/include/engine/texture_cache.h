@@ -22,13 +22,16 @@ public:
     TexturePtr get(const std::string& name);
     /// Drops every texture that no node (or atlas frame) uses any more, asked-for ones too.
     void removeUnused();
-    /// Loads these pictures now, so that their decoding (on backends that decode in the
-    /// background) is done when they are first drawn; they are kept, used or not, until they are
-    /// used or the next call. Names that are not files are skipped silently.
+    /// Asks for these pictures ahead of their use, so that their decoding (on backends that
+    /// decode in the background) is done when they are first drawn. They are loaded after the
+    /// frame on show is drawn (asking never delays it) and kept, used or not, until they are used
+    /// or the next request. Names that are not files are skipped silently.
     void prefetch(const std::vector<std::string>& names);
     /// prefetch() of every picture in the resource folder whose name starts with `prefix` and
     /// ends in ".png" (a level's pictures all start with "LevelN_").
     void prefetchNamesStartingWith(const std::string& prefix);
+    /// Loads what was asked for since the last call; the director calls it after each frame.
+    void loadAsked();
     /// Lets go of unused textures beyond the budget, used longest ago first. The director calls it
     /// once a frame, after the frame's nodes were released.
     void trim();
@@ -53,6 +56,8 @@ private:
         bool asked = false;          // prefetched and not used yet
     };
     std::map<std::string, Entry> textures_;
+    std::vector<std::string> askedNames_;
+    std::string askedPrefix_;
     std::uint64_t pass_ = 0;
     std::size_t unusedBudget_ = std::size_t(16) << 20;
 };
