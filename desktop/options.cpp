@@ -52,7 +52,9 @@ const char* usage() {
            "  --stats               show the frame rate and frame time, and say when the first frame was\n"
            "                        on screen\n"
            "  --renderer NAME       software (the default: the window is up soonest and frames are\n"
-           "                        cheapest at this size) or accelerated (SDL's OpenGL renderer)\n"
+           "                        cheapest at this size), accelerated (SDL's OpenGL renderer) or\n"
+           "                        gles2 (the browser version's GLES2 renderer in an OpenGL ES 2\n"
+           "                        context; window only)\n"
            "  --stats-file PATH     write one line per frame to PATH: frame, game time, frame time (ms),\n"
            "                        pictures drawn, what is on show, resident and peak memory (KiB)\n"
            "  --autoplay            let the solver play every level it knows, from the title page (it\n"
@@ -154,11 +156,12 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.stage = stage == 'A' ? 0 : stage;
         } else if (flag == "--renderer") {
             if (!value(text)) return false;
-            if (text != "software" && text != "accelerated") {
-                error = "--renderer wants software or accelerated, not '" + text + "'";
+            if (text != "software" && text != "accelerated" && text != "gles2") {
+                error = "--renderer wants software, accelerated or gles2, not '" + text + "'";
                 return false;
             }
             options.accelerated = text == "accelerated";
+            options.gles2 = text == "gles2";
         } else if (flag == "--stats-file") {
             if (!value(options.statsFile)) return false;
         } else if (flag == "--fullscreen") {
@@ -179,6 +182,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     if (options.offscreen && options.screenshots.empty() && options.replay.empty() && options.frames == 0 &&
         !options.autoplay) {
         error = "--offscreen needs --screenshot, --replay, --frames or --autoplay to know when to stop";
+        return false;
+    }
+    if (options.offscreen && options.gles2) {
+        error = "--renderer gles2 draws into a window; offscreen pictures come from the SDL renderer";
         return false;
     }
     if (options.autoplay && !options.replay.empty()) {

@@ -19,6 +19,7 @@ struct Options {
     bool sizeGiven = false;
     std::string settings;  // empty: the default place in the user's data folder
     bool offscreen = false;
+    bool gles2 = false;  // draw with the GLES2 renderer (in the window) instead of SDL's
     std::vector<Screenshot> screenshots;
     std::string record;
     std::string replay;

@@ -284,6 +284,7 @@ int runSession(const Options& given) {
     config.height = options.height;
     config.offscreen = options.offscreen;
     config.accelerated = options.accelerated;
+    if (options.gles2) config.renderer = engine::sdl::RendererKind::Gles2;
     config.silentAudio = options.offscreen;
     config.deferAudio = true;
     config.openOutputLater = true;

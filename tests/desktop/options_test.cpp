@@ -24,6 +24,7 @@ TEST(DesktopOptions, DefaultsAreAnOrdinaryWindowOfEightHundredByFourEighty) {
     EXPECT_EQ(o.height, 480);
     EXPECT_FALSE(o.offscreen);
     EXPECT_FALSE(o.stats);
+    EXPECT_FALSE(o.gles2);
     EXPECT_EQ(o.resources, "resources");
     EXPECT_TRUE(o.settings.empty());
 }
@@ -67,6 +68,11 @@ TEST(DesktopOptions, EveryFlagIsRead) {
     ASSERT_TRUE(parse({"--kiosk"}, o, error)) << error;
     EXPECT_TRUE(o.kiosk);
     EXPECT_TRUE(o.fullscreen) << "a kiosk is fullscreen";
+    ASSERT_TRUE(parse({"--renderer", "gles2"}, o, error)) << error;
+    EXPECT_TRUE(o.gles2);
+    EXPECT_FALSE(o.accelerated);
+    ASSERT_TRUE(parse({"--renderer", "gles2", "--renderer", "software"}, o, error)) << error;
+    EXPECT_FALSE(o.gles2);
 }
 
 TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
@@ -89,7 +95,8 @@ TEST(DesktopOptions, ABadCommandLineIsRefusedWithOneLineSayingWhy) {
         {{"--level", "12B"}, "--level wants a level number from 1 to 60"},
         {{"--offscreen"}, "--offscreen needs --screenshot, --replay, --frames or --autoplay"},
         {{"--stats-file"}, "--stats-file needs a value"},
-        {{"--renderer", "fast"}, "--renderer wants software or accelerated"},
+        {{"--renderer", "fast"}, "--renderer wants software, accelerated or gles2"},
+        {{"--renderer", "gles2", "--offscreen", "--frames", "5"}, "--renderer gles2 draws into a window"},
         {{"--autoplay", "--replay", "b.txt"}, "--autoplay and --replay cannot be used together"},
         {{"--record", "a.txt", "--replay", "b.txt"}, "--record and --replay cannot be used together"},
         {{"--full-screen"}, "unknown option '--full-screen'"},

@@ -130,4 +130,25 @@ Rgb PictureFrame::at(int x, int y) const {
     return c;
 }
 
+FlatComparison compareAtFlatPoints(const Frame& reference, const Frame& frame, int width, int height, int step,
+                                   int flatness, int tolerance) {
+    auto distance = [](Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); };
+    FlatComparison result;
+    for (int y = 2; y < height - 2; y += step)
+        for (int x = 2; x < width - 2; x += step) {
+            const Rgb centre = reference.at(x, y);
+            bool flat = true;
+            for (int dy = -2; dy <= 2 && flat; ++dy)
+                for (int dx = -2; dx <= 2 && flat; ++dx) flat = distance(reference.at(x + dx, y + dy), centre) <= flatness;
+            if (!flat) continue;
+            ++result.probes;
+            const Rgb seen = frame.at(x, y);
+            if (distance(seen, centre) <= tolerance) continue;
+            if (++result.misses <= 8)
+                result.examples += " (" + std::to_string(x) + "," + std::to_string(y) + ") reference " +
+                                   toString(centre) + " frame " + toString(seen);
+        }
+    return result;
+}
+
 }  // namespace probe

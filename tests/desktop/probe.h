@@ -85,4 +85,18 @@ private:
     const Picture& picture_;
 };
 
+/// Two renderers' pictures of one frame compared where it cannot depend on filtering: at grid
+/// points (every `step` pixels) where `reference` is flat over a 5 × 5 neighbourhood (every channel
+/// within `flatness`), `frame` must show the same colour within `tolerance`.
+struct FlatComparison {
+    int probes = 0;
+    int misses = 0;
+    std::string examples;  // the first few misses, as "(x,y) reference ... frame ..."
+    /// Linear filtering keeps a one-pixel detail that nearest sampling drops when a picture is
+    /// shrunk, so a few isolated probes may see it; a wrong transform or blend moves thousands.
+    bool alike(int minimumProbes) const { return probes >= minimumProbes && misses * 500 <= probes; }
+};
+FlatComparison compareAtFlatPoints(const Frame& reference, const Frame& frame, int width, int height, int step = 5,
+                                   int flatness = 6, int tolerance = 6);
+
 }  // namespace probe

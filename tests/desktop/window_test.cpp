@@ -130,6 +130,29 @@ protected:
         EXPECT_TRUE(differs) << "the probes cannot tell these pages apart";
     }
 
+    // The SDL renderer's picture of the same moment, from the program offscreen.
+    void sdlScreenshot(const std::string& path, double after, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> argv = {PP_DESKTOP_PROGRAM, "--offscreen", "--resources", PP_RESOURCES_DIR,
+                                         "--settings", dir_ + "/sdl_settings.txt", "--screenshot", path, "--after",
+                                         std::to_string(after)};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        probe::Process sdl(argv, {}, dir_ + "/sdl_log.txt");
+        ASSERT_EQ(sdl.wait(60), 0) << probe::readFile(dir_ + "/sdl_log.txt");
+    }
+
+    // The GLES2 window's screenshot and the SDL renderer's agree at the flat probe points.
+    void expectAlike(const std::string& sdlShot, const std::string& glShot, const char* what) {
+        probe::Picture sdl, gl;
+        ASSERT_TRUE(sdl.load(sdlShot)) << sdl.error();
+        ASSERT_TRUE(gl.load(glShot)) << gl.error();
+        ASSERT_EQ(gl.width(), sdl.width());
+        ASSERT_EQ(gl.height(), sdl.height());
+        probe::PictureFrame sdlFrame(sdl), glFrame(gl);
+        probe::FlatComparison c = probe::compareAtFlatPoints(sdlFrame, glFrame, sdl.width(), sdl.height());
+        std::printf("%s: %d of %d flat probes differ\n", what, c.misses, c.probes);
+        EXPECT_TRUE(c.alike(3000)) << what << ": " << c.misses << " of " << c.probes << " probes differ:" << c.examples;
+    }
+
     Display* display_ = nullptr;
     Window window_ = 0;
     std::string dir_;
@@ -227,6 +250,50 @@ TEST_F(DesktopWindow, AKioskKeepsRunningOnTheBackKeyAndEndsOnlyWhenCtrlShiftQIsH
     xdotool("windowfocus --sync " + window + " keydown ctrl+shift+q sleep 2.5 keyup ctrl+shift+q");
     EXPECT_EQ(program_->wait(10), 0) << probe::readFile(dir_ + "/log.txt");
     EXPECT_NE(probe::readFile(dir_ + "/log.txt").find("ended with Ctrl+Shift+Q"), std::string::npos);
+}
+
+// The GLES2 renderer in the window (--renderer gles2): its screenshots, read back from the GL
+// framebuffer, match the SDL renderer's of the same moment; the window shows them, takes clicks,
+// and a resize is a new surface as with the SDL renderer.
+TEST_F(DesktopWindow, TheGles2RendererDrawsWhatTheSdlRendererDrawsAndTakesClicks) {
+    probe::Pages pages(PP_RESOURCES_DIR);
+    probe::Page title = pages.title(), levelSelect = pages.levelSelect();
+    ASSERT_EQ(pages.error(), "");
+    const std::vector<Probe> titleProbes = {{400, 320}, {600, 330}, {20, 20}, {780, 460}};
+    const std::vector<Probe> selectProbes = {{probe::viewX(80), probe::viewY(400)},
+                                             {probe::viewX(230), probe::viewY(400)},
+                                             {probe::viewX(230) - 35, probe::viewY(400) - 30}};
+
+    // A level's opening moments (several moving pictures) drawn by both, then closed by --frames.
+    const std::string sdlLevel = dir_ + "/sdl_level.png", glLevel = dir_ + "/gles2_level.png";
+    ASSERT_NO_FATAL_FAILURE(sdlScreenshot(sdlLevel, 2, {"--level", "42"}));
+    ASSERT_NO_FATAL_FAILURE(start({"--renderer", "gles2", "--level", "42", "--screenshot", glLevel, "--after", "2",
+                                   "--frames", "150"}));
+    EXPECT_EQ(program_->wait(30), 0) << probe::readFile(dir_ + "/log.txt");
+    expectAlike(sdlLevel, glLevel, "level 42 at 2 s");
+
+    const std::string sdlTitle = dir_ + "/sdl_title.png", glTitle = dir_ + "/gles2_title.png";
+    ASSERT_NO_FATAL_FAILURE(sdlScreenshot(sdlTitle, 1.5));
+    ASSERT_NO_FATAL_FAILURE(start({"--renderer", "gles2", "--screenshot", glTitle, "--after", "1.5"}));
+    waitUntilShown(title, titleProbes, "title page (GLES2)");
+    for (int i = 0; i < 100 && !std::filesystem::exists(glTitle); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    expectAlike(sdlTitle, glTitle, "title page at 1.5 s");
+
+    click(400, 320);  // start
+    waitUntilShown(levelSelect, selectProbes, "level select (GLES2)");
+    xdotool("windowmove --sync " + std::to_string(window_) + " 0 0 windowsize --sync " + std::to_string(window_) +
+            " 1000 600");
+    waitUntilShown(levelSelect, selectProbes, "level select, resized (GLES2)", 120);
+    probe::Pages widePages(PP_RESOURCES_DIR, 1000, 600);
+    probe::Page wideLevel1 = widePages.page("Level1_bg.png");
+    ASSERT_EQ(widePages.error(), "");
+    click(probe::viewX(230), probe::viewY(400) + 120);
+    waitUntilShown(wideLevel1, {{980, 300}, {980, 580}, {960, 20}}, "level 1, resized (GLES2)");
+    pressBack();
+    pressBack();
+    pressBack();  // on the title page the back key ends the game
+    EXPECT_EQ(program_->wait(10), 0) << probe::readFile(dir_ + "/log.txt");
 }
 
 }  // namespace

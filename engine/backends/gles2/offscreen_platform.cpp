@@ -160,13 +160,7 @@ void OffscreenPlatform::drawScene(Scene& scene, bool) {
 }
 
 void OffscreenPlatform::graphicsStep(GraphicsStep step) {
-    switch (step) {
-        case GraphicsStep::ReinitPrimitives: renderer_.reinitPrimitives(); break;
-        case GraphicsStep::InvalidateState: renderer_.invalidateState(); break;
-        case GraphicsStep::ReloadShaders: renderer_.reloadShaders(); break;
-        case GraphicsStep::ReloadTextures: break;  // the texture cache reloads through loadImage
-        case GraphicsStep::RestoreDefaults: renderer_.restoreDefaults(); break;
-    }
+    renderer_.graphicsStep(step);
 }
 
 }  // namespace engine::gles2

@@ -150,6 +150,16 @@ void Renderer::restoreDefaults() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
+void Renderer::graphicsStep(GraphicsStep step) {
+    switch (step) {
+        case GraphicsStep::ReinitPrimitives: reinitPrimitives(); break;
+        case GraphicsStep::InvalidateState: invalidateState(); break;
+        case GraphicsStep::ReloadShaders: reloadShaders(); break;
+        case GraphicsStep::ReloadTextures: break;  // the texture cache reloads through loadImage
+        case GraphicsStep::RestoreDefaults: restoreDefaults(); break;
+    }
+}
+
 void Renderer::premultiply(std::uint8_t* rgba, std::size_t pixels) {
     for (std::size_t i = 0; i < pixels; ++i, rgba += 4) {
         const unsigned a = rgba[3];
@@ -197,9 +207,9 @@ void Renderer::releaseTexture(TextureHandle* texture) {
     delete texture;
 }
 
-void Renderer::flush(unsigned texture) {
+void Renderer::flush() {
     if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, bound_);
     // Orphan the buffer, then fill it: the driver need not wait for the last draw to finish.
     const auto bytes = GLsizeiptr(vertices_.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
@@ -209,13 +219,7 @@ void Renderer::flush(unsigned texture) {
     vertices_.clear();
 }
 
-int Renderer::draw(const std::vector<DrawItem>& items, int width, int height) {
-    drawCalls_ = 0;
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (!program_ || width <= 0 || height <= 0) return 0;
-
+void Renderer::beginQuads(int width, int height) {
     glUseProgram(program_);
     glUniform2f(scaleUniform_, 2.0f / float(width), 2.0f / float(height));
     glUniform1i(textureUniform_, 0);
@@ -232,31 +236,56 @@ int Renderer::draw(const std::vector<DrawItem>& items, int width, int height) {
     glEnableVertexAttribArray(GLuint(alphaAttribute_));
     glVertexAttribPointer(GLuint(alphaAttribute_), 1, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, alpha)));
+    bound_ = 0;
+}
 
+void Renderer::addQuad(const TextureHandle& texture, const Affine& transform, Size size, const Rect& source,
+                       float alpha) {
+    if (texture.name != bound_ || vertices_.size() >= kMaxQuads * 4) {
+        flush();
+        bound_ = texture.name;
+    }
+    const float w = size.width, h = size.height;
+    const float tw = float(texture.width), th = float(texture.height);
+    const float u0 = source.origin.x / tw, u1 = (source.origin.x + source.size.width) / tw;
+    const float vTop = source.origin.y / th, vBottom = (source.origin.y + source.size.height) / th;
+    const Vec2 corners[4] = {transform.apply({0, 0}), transform.apply({w, 0}), transform.apply({w, h}),
+                             transform.apply({0, h})};
+    vertices_.push_back({corners[0].x, corners[0].y, u0, vBottom, alpha});
+    vertices_.push_back({corners[1].x, corners[1].y, u1, vBottom, alpha});
+    vertices_.push_back({corners[2].x, corners[2].y, u1, vTop, alpha});
+    vertices_.push_back({corners[3].x, corners[3].y, u0, vTop, alpha});
+}
+
+int Renderer::draw(const std::vector<DrawItem>& items, int width, int height, TextureLookup lookup) {
+    drawCalls_ = 0;
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!program_ || width <= 0 || height <= 0) return 0;
+
+    beginQuads(width, height);
     int drawn = 0;
-    unsigned bound = 0;
     for (const DrawItem& item : items) {
-        auto* texture = static_cast<const TextureHandle*>(item.texture->handle());
+        const auto* texture = lookup ? lookup(*item.texture) : static_cast<const TextureHandle*>(item.texture->handle());
         if (!texture || !texture->ready || texture->generation != generation_) continue;
-        if (texture->name != bound || vertices_.size() >= kMaxQuads * 4) {
-            flush(bound);
-            bound = texture->name;
-        }
-        const float w = item.size.width, h = item.size.height;
-        const float tw = float(texture->width), th = float(texture->height);
-        const float u0 = item.source.origin.x / tw, u1 = (item.source.origin.x + item.source.size.width) / tw;
-        const float vTop = item.source.origin.y / th, vBottom = (item.source.origin.y + item.source.size.height) / th;
-        const float alpha = float(item.opacity) / 255.0f;
-        const Vec2 corners[4] = {item.transform.apply({0, 0}), item.transform.apply({w, 0}),
-                                 item.transform.apply({w, h}), item.transform.apply({0, h})};
-        vertices_.push_back({corners[0].x, corners[0].y, u0, vBottom, alpha});
-        vertices_.push_back({corners[1].x, corners[1].y, u1, vBottom, alpha});
-        vertices_.push_back({corners[2].x, corners[2].y, u1, vTop, alpha});
-        vertices_.push_back({corners[3].x, corners[3].y, u0, vTop, alpha});
+        addQuad(*texture, item.transform, item.size, item.source, float(item.opacity) / 255.0f);
         ++drawn;
     }
-    flush(bound);
+    flush();
     return drawn;
+}
+
+void Renderer::drawOverlay(const TextureHandle& texture, int x, int y, int surfaceWidth, int surfaceHeight) {
+    if (!program_ || !texture.ready || texture.generation != generation_ || surfaceWidth <= 0 || surfaceHeight <= 0)
+        return;
+    beginQuads(surfaceWidth, surfaceHeight);
+    Affine at;  // the texture's rows downwards from (x, y), in world pixels (y up)
+    at.tx = float(x);
+    at.ty = float(surfaceHeight - y - texture.height);
+    const Size size{float(texture.width), float(texture.height)};
+    addQuad(texture, at, size, Rect(0, 0, size.width, size.height), 1.0f);
+    flush();
 }
 
 void Renderer::readPixel(int x, int y, int surfaceHeight, std::uint8_t rgba[4]) const {

@@ -28,7 +28,7 @@ void setAlpha(SDL_Texture* texture, std::uint8_t alpha) {
 // SDL draws a rectangle turned about its centre: split the item's transform into a centre, a
 // size, an angle and a vertical flip (a skew, which the game never makes, is dropped).
 bool drawItem(SDL_Renderer* renderer, const DrawItem& item, int outputHeight) {
-    SDL_Texture* texture = static_cast<SdlImage*>(item.texture->handle())->texture(renderer);
+    auto* texture = static_cast<SDL_Texture*>(static_cast<SdlImage*>(item.texture->handle())->texture());
     if (!texture) return false;
     const Affine& t = item.transform;
     const float w = item.size.width, h = item.size.height;

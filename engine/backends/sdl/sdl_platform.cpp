@@ -11,6 +11,7 @@
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "focus_ring.h"
+#include "gles2_window.h"
 #include "scene_renderer.h"
 #include "sdl_image.h"
 
@@ -19,7 +20,9 @@ namespace engine::sdl {
 SdlPlatform::SdlPlatform(const PlatformConfig& config)
     : config_(config),
       decoder_(std::make_unique<ImageDecoder>(config.decodeThreads > 0 ? config.decodeThreads
-                                                                         : ImageDecoder::defaultThreads())) {
+                                                                         : ImageDecoder::defaultThreads())),
+      sdlTextures_(std::make_unique<SdlTextureMaker>()) {
+    if (config.renderer == RendererKind::Gles2) gles2_ = std::make_unique<Gles2Window>();
     // The plain framebuffer path starts in a few milliseconds; the accelerated one loads a GL
     // stack first. The software renderer is what the offscreen surface uses too.
     if (!config.accelerated) {
@@ -44,10 +47,21 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config)
     if (!config.openOutputLater) openOutput();
 }
 
+bool SdlPlatform::ok() const { return gles2_ ? gles2_->isOpen() : renderer_ != nullptr; }
+
+TextureMaker& SdlPlatform::textureMaker() {
+    if (gles2_) return *gles2_;
+    return *sdlTextures_;
+}
+
 bool SdlPlatform::openOutput() {
-    if (renderer_) return true;
+    if (ok()) return true;
     if (!sdlStarted_) return false;
     const PlatformConfig& config = config_;
+    if (gles2_ && config.offscreen) {
+        error_ = "the GLES2 renderer draws into a window only";
+        return false;
+    }
     if (!config.offscreen) {
         // The game takes no typed text: X's input method need not read the locale's compose
         // table, which is about 10 ms of opening the window (unless someone named a table).
@@ -68,28 +82,47 @@ bool SdlPlatform::openOutput() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
+        if (gles2_) Gles2Window::requestContext();
         Uint32 flags = SDL_WINDOW_SHOWN | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                       (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                       (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | (gles2_ ? SDL_WINDOW_OPENGL : 0);
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                    config.height, flags);
-        if (window_)
-            renderer_ = SDL_CreateRenderer(window_, -1, config.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
         // Alt+Tab, the Super key and the like stay in the game while it has the focus.
         if (window_ && config.keepRunning) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+        if (gles2_) return openGles2Context();
+        if (window_)
+            renderer_ = SDL_CreateRenderer(window_, -1, config.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
         error_ = std::string(config.offscreen ? "cannot make the offscreen surface: " : "cannot open a window: ") +
                  SDL_GetError();
         return false;
     }
+    sdlTextures_->renderer = renderer_;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    return true;
+}
+
+bool SdlPlatform::openGles2Context() {
+    if (!window_) {
+        error_ = std::string("cannot open an OpenGL ES window: ") + SDL_GetError();
+        return false;
+    }
+    std::string why;
+    if (!gles2_->open(window_, why)) {
+        error_ = why;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
     const bool audioLeftOpen = audio_ && audio_->leftOpenUntilExit();
     audio_.reset();
+    gles2_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -111,7 +144,7 @@ bool SdlPlatform::loadImage(const std::string& path, int& width, int& height, vo
     }
     width = job->width();
     height = job->height();
-    auto* image = new SdlImage(*decoder_, std::move(job));
+    auto* image = new SdlImage(*decoder_, std::move(job), textureMaker());
     unfinished_.push_back(image);
     handle = image;
     return true;
@@ -125,17 +158,17 @@ void SdlPlatform::releaseImage(void* handle) {
 
 SDL_Texture* SdlPlatform::textureOf(const Texture& texture) {
     auto* image = static_cast<SdlImage*>(texture.handle());
-    return image ? image->texture(renderer_) : nullptr;
+    return image && !gles2_ ? static_cast<SDL_Texture*>(image->texture()) : nullptr;
 }
 
 void SdlPlatform::finishDecodedImages(double budgetSeconds) {
-    if (!renderer_ || unfinished_.empty()) return;
+    if (!ok() || unfinished_.empty()) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     std::size_t kept = 0;
     bool inBudget = true;
     for (SdlImage* image : unfinished_) {
-        if (inBudget && image->finishIfDecoded(renderer_)) {
+        if (inBudget && image->finishIfDecoded()) {
             inBudget = (SDL_GetPerformanceCounter() - start) / frequency < budgetSeconds;
             continue;
         }
@@ -145,14 +178,22 @@ void SdlPlatform::finishDecodedImages(double budgetSeconds) {
 }
 
 Size SdlPlatform::outputSize() const {
+    if (gles2_) return gles2_->size();
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {float(w), float(h)};
 }
 
 void SdlPlatform::drawScene(Scene& scene, bool showStats) {
-    if (!renderer_) return;
+    if (!ok()) return;
     Size size = outputSize();
+    if (gles2_) {
+        drawList_.clear();
+        collectDrawItems(scene, size, drawList_);
+        picturesDrawn_ = gles2_->draw(drawList_);
+        if (showStats) gles2_->drawStats(stats_);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawList_.clear();
@@ -164,6 +205,7 @@ void SdlPlatform::drawScene(Scene& scene, bool showStats) {
 }
 
 void SdlPlatform::graphicsStep(GraphicsStep step) {
+    if (gles2_ && gles2_->isOpen()) gles2_->graphicsStep(step);
     if (!renderer_) return;
     switch (step) {
         case GraphicsStep::InvalidateState:
@@ -204,16 +246,26 @@ bool SdlPlatform::isFullscreen() const {
 }
 
 void SdlPlatform::present() {
-    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+    if (gles2_ && gles2_->isOpen()) gles2_->present();
+    else if (window_ && renderer_) SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::saveScreenshot(const std::string& path) const {
-    if (!renderer_) return false;
-    Size size = outputSize();
-    const int w = int(size.width), h = int(size.height);
+    if (!ok()) return false;
+    int w = 0, h = 0;
     // R, G, B, A bytes in memory, as the PNG writer wants them.
-    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) == 0;
+    std::vector<std::uint8_t> rgba;
+    bool ok = true;
+    if (gles2_) {
+        rgba = gles2_->readFrame(w, h);
+        for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+    } else {
+        Size size = outputSize();
+        w = int(size.width);
+        h = int(size.height);
+        rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) == 0;
+    }
     std::string temporary = path + ".part";
     ok = ok && writePng(temporary, w, h, rgba.data());
     if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
@@ -226,6 +278,11 @@ bool SdlPlatform::saveScreenshot(const std::string& path) const {
 
 Rgba SdlPlatform::readPixel(int x, int y) const {
     Rgba colour;
+    if (gles2_ && gles2_->isOpen()) {
+        std::uint8_t rgba[4] = {};
+        gles2_->readPixel(x, y, rgba);
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
     if (!renderer_) return colour;
     Uint32 pixel = 0;
     SDL_Rect r{x, y, 1, 1};

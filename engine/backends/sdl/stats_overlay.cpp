@@ -26,20 +26,32 @@ const Glyph* glyphFor(char c) {
     return nullptr;
 }
 
-}  // namespace
-
-void drawPixelText(SDL_Renderer* renderer, const std::string& text, int x, int y, int scale) {
+// Calls `fill(x, y)` for the top-left corner of each font pixel of `text` (each `scale` wide).
+template <class Fill>
+void forEachFontPixel(const std::string& text, int x, int y, int scale, Fill fill) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const Glyph* g = glyphFor(text[i]);
         if (!g) continue;
         int left = x + int(i) * 4 * scale;
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col)
-                if (g->rows[row] & (4 >> col)) {
-                    SDL_Rect r{left + col * scale, y + row * scale, scale, scale};
-                    SDL_RenderFillRect(renderer, &r);
-                }
+                if (g->rows[row] & (4 >> col)) fill(left + col * scale, y + row * scale);
     }
+}
+
+constexpr int kScale = 2;
+constexpr std::uint8_t kBackingAlpha = 160;
+
+// The dark box behind the text: a margin of one font pixel round it.
+SDL_Rect backingOf(const std::string& line) { return {0, 0, int(line.size()) * 4 * kScale + 2 * kScale, 7 * kScale}; }
+
+}  // namespace
+
+void drawPixelText(SDL_Renderer* renderer, const std::string& text, int x, int y, int scale) {
+    forEachFontPixel(text, x, y, scale, [&](int px, int py) {
+        SDL_Rect r{px, py, scale, scale};
+        SDL_RenderFillRect(renderer, &r);
+    });
 }
 
 void StatsOverlay::noteFrame(double workSeconds) {
@@ -71,14 +83,28 @@ std::string StatsOverlay::text() const {
 }
 
 void StatsOverlay::draw(SDL_Renderer* renderer) const {
-    const int scale = 2;
     std::string line = text();
-    SDL_Rect backing{0, 0, int(line.size()) * 4 * scale + 2 * scale, 7 * scale};
+    SDL_Rect backing = backingOf(line);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kBackingAlpha);
     SDL_RenderFillRect(renderer, &backing);
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    drawPixelText(renderer, line, scale, scale, scale);
+    drawPixelText(renderer, line, kScale, kScale, kScale);
+}
+
+std::vector<std::uint8_t> StatsOverlay::pixels(int& width, int& height) const {
+    std::string line = text();
+    SDL_Rect backing = backingOf(line);
+    width = backing.w;
+    height = backing.h;
+    std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4, 0);
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = kBackingAlpha;  // black, premultiplied
+    forEachFontPixel(line, kScale, kScale, kScale, [&](int px, int py) {
+        for (int y = py; y < py + kScale && y < height; ++y)
+            for (int x = px; x < px + kScale && x < width; ++x)
+                for (int c = 0; c < 4; ++c) rgba[(std::size_t(y) * width + x) * 4 + c] = 255;
+    });
+    return rgba;
 }
 
 }  // namespace engine::sdl

@@ -199,13 +199,7 @@ void WebPlatform::drawScene(Scene& scene, bool) {
 }
 
 void WebPlatform::graphicsStep(GraphicsStep step) {
-    switch (step) {
-        case GraphicsStep::ReinitPrimitives: renderer_.reinitPrimitives(); break;
-        case GraphicsStep::InvalidateState: renderer_.invalidateState(); break;
-        case GraphicsStep::ReloadShaders: renderer_.reloadShaders(); break;
-        case GraphicsStep::ReloadTextures: break;  // the texture cache reloads through loadImage
-        case GraphicsStep::RestoreDefaults: renderer_.restoreDefaults(); break;
-    }
+    renderer_.graphicsStep(step);
 }
 
 bool WebPlatform::requestQuit() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/platform.h"
 
 namespace engine::gles2 {
 
@@ -39,6 +40,9 @@ public:
     void invalidateState();
     void reloadShaders();
     void restoreDefaults();
+    /// One of the steps above, as the engine names them (textures come back through the
+    /// engine's reload, not here).
+    void graphicsStep(GraphicsStep step);
 
     /// A texture from premultiplied RGBA rows, top row first; null when GL refuses it.
     TextureHandle* createTexture(int width, int height, const std::uint8_t* premultipliedRgba);
@@ -47,9 +51,16 @@ public:
     void markReady(TextureHandle* texture) { texture->ready = true; }
     void releaseTexture(TextureHandle* texture);
 
+    /// Finds the renderer's texture of an engine texture, for a platform whose texture handles
+    /// wrap one (null: nothing to draw). Without one the handle is the TextureHandle itself.
+    using TextureLookup = const TextureHandle* (*)(const Texture& texture);
+
     /// Clears to black and draws the items, in order, onto a `width` × `height` surface (world
     /// y up). Returns the number of pictures drawn; textures not ready yet are left out.
-    int draw(const std::vector<DrawItem>& items, int width, int height);
+    int draw(const std::vector<DrawItem>& items, int width, int height, TextureLookup lookup = nullptr);
+    /// Draws a texture pixel for pixel over the frame drawn last, its top-left corner at view
+    /// (x, y) (origin top-left): an overlay such as the frame statistics.
+    void drawOverlay(const TextureHandle& texture, int x, int y, int surfaceWidth, int surfaceHeight);
     /// The GL draw calls the last draw() made (consecutive pictures of one texture share one).
     int lastDrawCalls() const { return drawCalls_; }
 
@@ -66,7 +77,9 @@ private:
     void forgetObjects();
     bool makeProgram(std::string& error);
     void makeBuffers();
-    void flush(unsigned texture);
+    void beginQuads(int width, int height);
+    void addQuad(const TextureHandle& texture, const Affine& transform, Size size, const Rect& source, float alpha);
+    void flush();
 
     struct Vertex {
         float x, y, u, v, alpha;
@@ -79,6 +92,7 @@ private:
     int textureUniform_ = -1;
     int positionAttribute_ = -1, uvAttribute_ = -1, alphaAttribute_ = -1;
     std::vector<Vertex> vertices_;
+    unsigned bound_ = 0;  // the texture the queued quads use
     int drawCalls_ = 0;
 };
 

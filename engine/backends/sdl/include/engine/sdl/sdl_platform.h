@@ -1,6 +1,7 @@
 #pragma once
 // The desktop platform: draws the scene with SDL2's software renderer into a window or, offscreen,
-// into a memory surface (the same renderer, so screenshots match the window pixel for pixel).
+// into a memory surface (the same renderer, so screenshots match the window pixel for pixel); or,
+// in a window, with the GLES2 renderer the browser and a phone use.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,15 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 class SdlImage;
+class SdlTextureMaker;
+class TextureMaker;
+class Gles2Window;
+
+/// What draws the frames.
+enum class RendererKind {
+    Sdl,    ///< SDL2's software renderer (window or offscreen)
+    Gles2,  ///< the GLES2 renderer in an OpenGL ES 2 context of the window (no offscreen)
+};
 
 struct PlatformConfig {
     int width = 800;
@@ -45,6 +55,7 @@ struct PlatformConfig {
     /// system's keyboard shortcuts while it has the focus, and SIGINT and SIGTERM keep their usual
     /// effect instead of becoming a close request the program would ignore.
     bool keepRunning = false;
+    RendererKind renderer = RendererKind::Sdl;
     std::string title = "Picture Puzzles";
 };
 
@@ -64,7 +75,7 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     /// The output is open: frames can be drawn.
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const;
     /// SDL and the decoder run: pictures and sounds can be asked for, the output may follow.
     bool started() const { return sdlStarted_; }
     /// Opens the window or the offscreen surface (once); false with error() set on failure.
@@ -103,13 +114,15 @@ public:
     void finishDecodedImages(double budgetSeconds);
     /// Pictures loaded whose textures are not made yet.
     std::size_t unfinishedImages() const { return unfinished_.size(); }
-    /// The texture of a loaded picture (made now if need be); null when it has none.
+    /// The SDL texture of a loaded picture (made now if need be); null when it has none or the
+    /// GLES2 renderer draws.
     SDL_Texture* textureOf(const Texture& texture);
     ImageDecoder& decoder() { return *decoder_; }
 
     /// Tells the statistics overlay how long the last frame's work took.
     void noteFrameTime(double seconds) { stats_.noteFrame(seconds); }
 
+    /// The SDL renderer (null when the GLES2 renderer draws).
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     MixerAudio& mixer() { return *audio_; }
@@ -120,6 +133,9 @@ public:
     void leaveAudioUntilExit() { audio_->leaveOpenUntilExit(); }
 
 private:
+    bool openGles2Context();
+    TextureMaker& textureMaker();
+
     PlatformConfig config_;
     std::string error_;
     std::unique_ptr<ImageDecoder> decoder_;
@@ -127,6 +143,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTextureMaker> sdlTextures_;
+    std::unique_ptr<Gles2Window> gles2_;  // with RendererKind::Gles2
     std::unique_ptr<MixerAudio> audio_;
     StatsOverlay stats_;
     std::vector<DrawItem> drawList_;

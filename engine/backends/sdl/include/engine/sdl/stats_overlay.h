@@ -2,7 +2,9 @@
 // The statistics overlay (frame rate and frame time) drawn in the top-left corner with a tiny
 // built-in pixel font, so it needs no font file.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -20,6 +22,9 @@ public:
     /// The text the overlay shows, e.g. "60.0 FPS 2.31 MS".
     std::string text() const;
     void draw(SDL_Renderer* renderer) const;
+    /// The same overlay as premultiplied RGBA rows, top row first, for a renderer that draws
+    /// textures only.
+    std::vector<std::uint8_t> pixels(int& width, int& height) const;
 
 private:
     double windowStart_ = -1;
