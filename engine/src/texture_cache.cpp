@@ -135,21 +135,27 @@ void TextureCache::loadAsked() {
 void TextureCache::trim() {
     ++pass_;
     std::vector<std::map<std::string, Entry>::iterator> idle;
-    std::size_t idleBytes = 0;
+    std::size_t idleBytes = 0, keptBytes = 0;
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         Entry& e = it->second;
         if (!unused(e.texture)) {
             e.lastUsed = pass_;
             e.asked = false;
+            keptBytes += bytesOf(*e.texture);
         } else if (!e.asked) {
             idle.push_back(it);
             idleBytes += bytesOf(*e.texture);
+        } else {
+            keptBytes += bytesOf(*e.texture);
         }
     }
-    if (idleBytes <= unusedBudget_) return;
+    // Unused ones keep what room the ones in use (and asked for) leave in the total.
+    const std::size_t room = heldBudget_ > keptBytes ? heldBudget_ - keptBytes : 0;
+    const std::size_t allowed = std::min(unusedBudget_, room);
+    if (idleBytes <= allowed) return;
     std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : idle) {
-        if (idleBytes <= unusedBudget_) break;
+        if (idleBytes <= allowed) break;
         idleBytes -= bytesOf(*it->second.texture);
         textures_.erase(it);
     }

@@ -19,7 +19,10 @@ protected:
         writeText(resources.file("Level7_notes.txt"), "not a picture");
         cache.setUnusedBudget(2 * kPicture);
     }
-    ~TextureCacheTest() override { cache.setUnusedBudget(std::size_t(16) << 20); }
+    ~TextureCacheTest() override {
+        cache.setUnusedBudget(std::size_t(16) << 20);
+        cache.setHeldBudget(std::size_t(96) << 20);
+    }
     // Shows the picture for a frame, then lets it go.
     void showAndDrop(const std::string& image) {
         Sprite* s = Sprite::create(image);
@@ -46,6 +49,14 @@ TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoUsedLongestAgoFirst) {
     showAndDrop("a.png");  // back again, now b.png is the oldest
     EXPECT_FALSE(cache.contains("b.png"));
     EXPECT_EQ(cache.heldBytes(), 2 * kPicture);
+
+    // Pictures in use take room from the unused ones within the total.
+    cache.setHeldBudget(2 * kPicture);
+    layer->addChild(Sprite::create("b.png"));
+    step();
+    EXPECT_EQ(cache.heldBytes(), 2 * kPicture);  // b in use, one unused (a, the newer) kept
+    EXPECT_TRUE(cache.contains("a.png"));
+    EXPECT_FALSE(cache.contains("c.png"));
 }
 
 TEST_F(TextureCacheTest, PicturesAskedForAheadStayUntilUsedOrAskedAnew) {

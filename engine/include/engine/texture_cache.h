@@ -35,8 +35,12 @@ public:
     /// Lets go of unused textures beyond the budget, used longest ago first. The director calls it
     /// once a frame, after the frame's nodes were released.
     void trim();
-    /// Bytes of pixels (4 a pixel) that unused textures may keep (16 MiB unless set).
+    /// Bytes of pixels (4 a pixel) that unused textures may keep (16 MiB unless set), and the
+    /// total that they may fill up to together with those in use (96 MiB unless set): when more
+    /// is in use, fewer unused ones stay, so memory does not creep up as pictures that stay
+    /// loaded (atlases) pile up.
     void setUnusedBudget(std::size_t bytes) { unusedBudget_ = bytes; }
+    void setHeldBudget(std::size_t bytes) { heldBudget_ = bytes; }
     /// Bytes of pixels of every texture held, and of those no node uses.
     std::size_t heldBytes() const;
     std::size_t unusedBytes() const;
@@ -60,6 +64,7 @@ private:
     std::string askedPrefix_;
     std::uint64_t pass_ = 0;
     std::size_t unusedBudget_ = std::size_t(16) << 20;
+    std::size_t heldBudget_ = std::size_t(96) << 20;
 };
 
 /// The folder resource names are looked up in ("resources" by default).
