@@ -253,8 +253,8 @@ TEST_F(DesktopWindow, AKioskKeepsRunningOnTheBackKeyAndEndsOnlyWhenCtrlShiftQIsH
 }
 
 // The GLES2 renderer in the window (--renderer gles2): its screenshots, read back from the GL
-// framebuffer, match the SDL renderer's of the same moment; the window shows them, takes clicks,
-// and a resize is a new surface as with the SDL renderer.
+// framebuffer, match the SDL renderer's of the same moment; the window shows them and the focus
+// ring, takes clicks, and a resize is a new surface as with the SDL renderer.
 TEST_F(DesktopWindow, TheGles2RendererDrawsWhatTheSdlRendererDrawsAndTakesClicks) {
     probe::Pages pages(PP_RESOURCES_DIR);
     probe::Page title = pages.title(), levelSelect = pages.levelSelect();
@@ -279,6 +279,24 @@ TEST_F(DesktopWindow, TheGles2RendererDrawsWhatTheSdlRendererDrawsAndTakesClicks
     for (int i = 0; i < 100 && !std::filesystem::exists(glTitle); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     expectAlike(sdlTitle, glTitle, "title page at 1.5 s");
+
+    // Tab puts the keyboard focus ring, drawn over the frame, on the start button.
+    auto ringPixels = [&] {
+        WindowFrame window(display_, window_);
+        int count = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 800; ++x) {
+                probe::Rgb c = window.at(x, y);
+                count += std::abs(c.r - 255) <= 2 && std::abs(c.g - 214) <= 2 && c.b <= 2;
+            }
+        return count;
+    };
+    EXPECT_LT(ringPixels(), 50) << "the ring's yellow before any key";
+    xdotool("windowfocus --sync " + std::to_string(window_) + " key Tab");
+    int ring = 0;
+    for (int i = 0; i < 50 && ring < 1000; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+        ring = ringPixels();
+    EXPECT_GE(ring, 1000) << "no focus ring after Tab";
 
     click(400, 320);  // start
     waitUntilShown(levelSelect, selectProbes, "level select (GLES2)");

@@ -276,15 +276,16 @@ int Renderer::draw(const std::vector<DrawItem>& items, int width, int height, Te
     return drawn;
 }
 
-void Renderer::drawOverlay(const TextureHandle& texture, int x, int y, int surfaceWidth, int surfaceHeight) {
+void Renderer::drawOverlay(const TextureHandle& texture, int x, int y, int width, int height, int surfaceWidth,
+                           int surfaceHeight) {
     if (!program_ || !texture.ready || texture.generation != generation_ || surfaceWidth <= 0 || surfaceHeight <= 0)
         return;
     beginQuads(surfaceWidth, surfaceHeight);
-    Affine at;  // the texture's rows downwards from (x, y), in world pixels (y up)
+    Affine at;  // the rectangle's lower-left corner in world pixels (y up)
     at.tx = float(x);
-    at.ty = float(surfaceHeight - y - texture.height);
-    const Size size{float(texture.width), float(texture.height)};
-    addQuad(texture, at, size, Rect(0, 0, size.width, size.height), 1.0f);
+    at.ty = float(surfaceHeight - y - height);
+    addQuad(texture, at, Size{float(width), float(height)}, Rect(0, 0, float(texture.width), float(texture.height)),
+            1.0f);
     flush();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "focus_ring.h"
 
 namespace engine::sdl {
 
@@ -19,6 +20,7 @@ const gles2::TextureHandle* textureOf(const Texture& texture) {
 Gles2Window::~Gles2Window() {
     if (!context_) return;
     if (stats_) renderer_.releaseTexture(stats_);
+    for (auto& [colour, texture] : solid_) renderer_.releaseTexture(texture);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
 
@@ -72,7 +74,20 @@ void Gles2Window::drawStats(const StatsOverlay& stats) {
     if (stats_) renderer_.releaseTexture(stats_);
     stats_ = renderer_.createTexture(w, h, rgba.data());
     const Size s = size();
-    if (stats_) renderer_.drawOverlay(*stats_, 0, 0, int(s.width), int(s.height));
+    if (stats_) renderer_.drawOverlay(*stats_, 0, 0, w, h, int(s.width), int(s.height));
+}
+
+void Gles2Window::drawFocusRing(const Rect& box, bool place) {
+    const Size s = size();
+    for (const RingBand& band : focusRingBands(box, place, int(s.height))) {
+        const std::uint32_t colour = std::uint32_t(band.r) << 16 | std::uint32_t(band.g) << 8 | band.b;
+        gles2::TextureHandle*& texture = solid_[colour];
+        if (!texture) {
+            const std::uint8_t rgba[4] = {band.r, band.g, band.b, 255};
+            texture = renderer_.createTexture(1, 1, rgba);
+        }
+        if (texture) renderer_.drawOverlay(*texture, band.x, band.y, band.w, band.h, int(s.width), int(s.height));
+    }
 }
 
 void Gles2Window::graphicsStep(GraphicsStep step) {

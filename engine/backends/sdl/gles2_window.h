@@ -4,6 +4,7 @@
 // renderer's, frames read back from the GL framebuffer before they are shown.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     /// Clears and draws the items; returns the pictures drawn.
     int draw(const std::vector<DrawItem>& items);
     void drawStats(const StatsOverlay& stats);
+    /// The keyboard focus ring round `box` (world pixels), as the SDL renderer draws it.
+    void drawFocusRing(const Rect& box, bool place);
     void graphicsStep(GraphicsStep step);
     void present();
     /// The frame drawn last, top row first, RGBA (before present() shows it).
@@ -53,6 +56,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     gles2::Renderer renderer_;
     gles2::TextureHandle* stats_ = nullptr;
+    std::map<std::uint32_t, gles2::TextureHandle*> solid_;  // 1 × 1 textures by colour (0xRRGGBB)
 };
 
 }  // namespace engine::sdl

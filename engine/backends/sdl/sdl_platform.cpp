@@ -191,6 +191,8 @@ void SdlPlatform::drawScene(Scene& scene, bool showStats) {
         drawList_.clear();
         collectDrawItems(scene, size, drawList_);
         picturesDrawn_ = gles2_->draw(drawList_);
+        if (const auto focused = KeyboardFocus::instance().focused())
+            gles2_->drawFocusRing(focused->box, focused->role == FocusTarget::Role::Place);
         if (showStats) gles2_->drawStats(stats_);
         return;
     }

@@ -58,9 +58,10 @@ public:
     /// Clears to black and draws the items, in order, onto a `width` × `height` surface (world
     /// y up). Returns the number of pictures drawn; textures not ready yet are left out.
     int draw(const std::vector<DrawItem>& items, int width, int height, TextureLookup lookup = nullptr);
-    /// Draws a texture pixel for pixel over the frame drawn last, its top-left corner at view
-    /// (x, y) (origin top-left): an overlay such as the frame statistics.
-    void drawOverlay(const TextureHandle& texture, int x, int y, int surfaceWidth, int surfaceHeight);
+    /// Draws a texture over the frame drawn last into the view rectangle (x, y, width, height)
+    /// (origin top-left): an overlay such as the frame statistics or the keyboard focus ring.
+    void drawOverlay(const TextureHandle& texture, int x, int y, int width, int height, int surfaceWidth,
+                     int surfaceHeight);
     /// The GL draw calls the last draw() made (consecutive pictures of one texture share one).
     int lastDrawCalls() const { return drawCalls_; }
 
