@@ -314,4 +314,35 @@ TEST_F(DesktopWindow, TheGles2RendererDrawsWhatTheSdlRendererDrawsAndTakesClicks
     EXPECT_EQ(program_->wait(10), 0) << probe::readFile(dir_ + "/log.txt");
 }
 
+// Fullscreen needs a window manager to grant it, as on a real desktop: under a small one the
+// window takes the whole screen with --fullscreen, the title page is fitted to it, and F11 gives
+// the window its own size back.
+TEST_F(DesktopWindow, FullscreenFillsTheScreenAndF11GoesBackToTheWindow) {
+    probe::Process manager({"openbox"}, {}, dir_ + "/wm-log.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(manager.running()) << "openbox did not start (scripts/setup installs it)\n"
+                                   << probe::readFile(dir_ + "/wm-log.txt");
+    const int screenW = DisplayWidth(display_, DefaultScreen(display_));
+    const int screenH = DisplayHeight(display_, DefaultScreen(display_));
+    probe::Pages pages(PP_RESOURCES_DIR, screenW, screenH);
+    probe::Page title = pages.title();
+    ASSERT_EQ(pages.error(), "");
+    ASSERT_NO_FATAL_FAILURE(start({"--fullscreen"}));
+    auto size = [&] {
+        XWindowAttributes a{};
+        XGetWindowAttributes(display_, window_, &a);
+        return std::make_pair(a.width, a.height);
+    };
+    for (int i = 0; i < 50 && size() != std::make_pair(screenW, screenH); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(size(), std::make_pair(screenW, screenH));
+    waitUntilShown(title, {{screenW / 2, screenH * 340 / 480}, {20, 20}, {screenW - 20, screenH - 20}},
+                   "title page at the screen's size");
+    xdotool("windowfocus --sync " + std::to_string(window_) + " key F11");
+    for (int i = 0; i < 50 && size() != std::make_pair(800, 480); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(size(), std::make_pair(800, 480));
+    program_.reset();
+}
+
 }  // namespace
