@@ -228,3 +228,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pp_back_key() { queue(engine::InputEvent::T
 // diagnostics and the browser tests, which read them without touching the page.
 extern "C" EMSCRIPTEN_KEEPALIVE int pp_page_status() { return Page_status; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pp_current_level() { return currentLevel; }
+// Seconds of game time: the browser tests make each touch at the game time the solver made it.
+extern "C" EMSCRIPTEN_KEEPALIVE double pp_game_time() { return engine::Director::instance().time(); }

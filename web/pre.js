@@ -186,7 +186,8 @@ var pp = (function () {
       webgl: api.webgl,
       frames: frames.count, frameMs: frames.ms,
       page: Module._pp_page_status && runtimeInitialized ? Module._pp_page_status() : 0,
-      level: Module._pp_current_level && runtimeInitialized ? Module._pp_current_level() : 0
+      level: Module._pp_current_level && runtimeInitialized ? Module._pp_current_level() : 0,
+      time: Module._pp_game_time && runtimeInitialized ? Module._pp_game_time() : 0
     };
   }
 

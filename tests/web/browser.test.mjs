@@ -2,7 +2,8 @@
 // playwright-core for the browser's life and raw CDP for input and for reading the page, so that
 // no read counts as a user gesture and hides a missing audio unlock. One page is walked through:
 // title page, level select, level 1 played to its pass by touches, a reload with the store kept,
-// a resize, and a reload with the server gone.
+// a resize, a level of every family played from the level select by touches and one by the
+// mouse, and a reload with the server gone.
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -11,6 +12,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 const env = process.env;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const webDir = env.PP_WEB_DIR;
 const skip = !webDir || !fs.existsSync(path.join(webDir || "", "game.wasm"));
 if (skip && env.PP_WEB_REQUIRED) throw new Error(`no web build in ${webDir}: run make web`);
@@ -103,20 +105,66 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
     while (Date.now() < end) {
       last = await state();
       if (last && predicate(last)) return last;
-      await new Promise((r) => setTimeout(r, 50));
+      await sleep(20);
     }
     throw new Error(`${what}: not within ${seconds} s (last state ${JSON.stringify(last)})`);
   };
-  const touch = async (x, y) => {
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  // A finger and the mouse, each able to tap and drag. A frame passes between the events of a
+  // gesture, as between those the solver made on the headless driver.
+  const frameGap = () => sleep(17);
+  const finger = {
+    down: (x, y) => cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] }),
+    move: (x, y) => cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y, id: 1 }] }),
+    up: () => cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] }),
   };
-  const drag = async (x0, y0, x1, y1) => {
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0, id: 1 }] });
-    for (let i = 1; i <= 8; i++)
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove",
-        touchPoints: [{ x: x0 + (x1 - x0) * i / 8, y: y0 + (y1 - y0) * i / 8, id: 1 }] });
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  const mouseButton = {
+    down: (x, y) => cdp.send("Input.dispatchMouseEvent", { type: "mousePressed", x, y, button: "left", buttons: 1, clickCount: 1 }),
+    move: (x, y) => cdp.send("Input.dispatchMouseEvent", { type: "mouseMoved", x, y, button: "left", buttons: 1 }),
+    up: (x, y) => cdp.send("Input.dispatchMouseEvent", { type: "mouseReleased", x, y, button: "left", buttons: 0, clickCount: 1 }),
+  };
+  const gestures = (device) => ({
+    tap: async (x, y) => {
+      await device.down(x, y);
+      await frameGap();
+      await device.up(x, y);
+    },
+    drag: async (x0, y0, x1, y1) => {
+      await device.down(x0, y0);
+      for (let i = 1; i <= 8; i++) {
+        await frameGap();
+        await device.move(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
+      }
+      await frameGap();
+      await device.up(x1, y1);
+    },
+  });
+  const byTouch = gestures(finger), byMouse = gestures(mouseButton);
+  const touch = byTouch.tap;
+  const untilGameTime = async (time) => {
+    const end = Date.now() + 30000;
+    while ((await state()).time < time) {
+      if (Date.now() > end) throw new Error(`game time ${time} s not reached`);
+      await sleep(5);
+    }
+  };
+  // The solver's touches for a level at the page's size (tests/web/level_script.cpp).
+  const levelScript = (...args) => execFileSync(env.PP_LEVEL_SCRIPT, args.map(String), { encoding: "utf8" }).trim().split("\n");
+  // Makes a script's touches with `input`, each at the game time the solver made it: counted from
+  // `start`, and after "opened" from the moment the level is on show.
+  const play = async (lines, level, input, start) => {
+    for (const line of lines) {
+      const [kind, time, ...xy] = line.split(" ");
+      if (kind === "opened") {
+        start = (await until(`level ${level} opened by the level select`, (s) => s.page === 3 && s.level === level, 5)).time;
+      } else if (kind === "tap" || kind === "drag") {
+        await untilGameTime(start + Number(time));
+        await input[kind](...xy.map(Number));
+      }
+    }
+  };
+  const pressBack = async () => {
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
   };
   const screenshot = async () => (await cdp.send("Page.captureScreenshot", { format: "png" })).data;
   const stored = () => read("localStorage.getItem('picture-puzzles')");
@@ -128,7 +176,7 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
     await t.test("the title page is drawn as the native renderer draws it", async () => {
       const s = await until("first complete frame", (s) => s.firstCompleteFrame > 0 && s.page === 1);
       assert.ok(s.webgl >= 1, "a WebGL context");
-      await new Promise((r) => setTimeout(r, 1200));  // the title page's motions settle by 1 s
+      await sleep(1200);  // the title page's motions settle by 1 s
       const c = await comparePictures(browser, nativeScreenshot(dir, 800, 480), await screenshot());
       assert.ok(c.probes > 3000, `only ${c.probes} flat probe points`);
       assert.ok(c.misses * 200 <= c.probes, `${c.misses} of ${c.probes} probes differ: ${c.examples.join("; ")}`);
@@ -141,7 +189,7 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
       try {
         await page.goto(url + "?lang=de");
         await until("first complete frame in German", (s) => s.firstCompleteFrame > 0 && s.page === 1);
-        await new Promise((r) => setTimeout(r, 1200));
+        await sleep(1200);
         const web = await screenshot();
         const german = await comparePictures(browser, nativeScreenshot(dir, 800, 480, "de"), web);
         assert.ok(german.misses * 200 <= german.probes, `${german.misses} of ${german.probes} probes differ: ${german.examples.join("; ")}`);
@@ -176,32 +224,22 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
     });
 
     await t.test("level 1 is played to its pass by touches", async () => {
-      await new Promise((r) => setTimeout(r, 1500));  // the level select's entry motion
+      await sleep(1500);  // the level select's entry motion
       await touch(...view(230, 400));
-      await until("level 1", (s) => s.page === 3 && s.level === 1);
-      const script = execFileSync(env.PP_LEVEL_SCRIPT, ["1", "800", "480"], { encoding: "utf8" }).trim().split("\n");
-      const start = Date.now();
-      for (const line of script) {
-        const [kind, time, ...xy] = line.split(" ");
-        const wait = Number(time) * 1000 - (Date.now() - start);
-        if (wait > 0) await new Promise((r) => setTimeout(r, wait + 100));
-        if (kind === "tap") await touch(Number(xy[0]), Number(xy[1]));
-        if (kind === "drag") await drag(...xy.map(Number));
-      }
+      const opened = await until("level 1", (s) => s.page === 3 && s.level === 1);
+      await play(levelScript(1, 800, 480), 1, byTouch, opened.time);
       await until("level 2 opened by the pass flow", (s) => s.level === 2, 20);
       assert.match(await stored(), /i 2 Level/);
     });
 
     await t.test("the sound setting and the level survive a reload", async () => {
-      await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
-      await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+      await pressBack();
       await until("level select after the back key", (s) => s.page === 2);
-      await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
-      await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+      await pressBack();
       await until("title page after the back key", (s) => s.page === 1);
-      await new Promise((r) => setTimeout(r, 800));
+      await sleep(800);
       await touch(...view(600, 150));  // the sound option
-      await new Promise((r) => setTimeout(r, 500));
+      await sleep(500);
       await touch(...view(400, 200));  // the switch: sound off
       await until("menu track paused", (s) => s.music === "paused", 5);
       assert.match(await stored(), /b 0 Music/);
@@ -209,10 +247,10 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
       await page.reload();
       const s = await until("title page after the reload", (s) => s.page === 1 && s.firstCompleteFrame > 0);
       assert.equal(s.music, "paused", "the stored sound setting (off) is read back");
-      await new Promise((r) => setTimeout(r, 1200));
+      await sleep(1200);
       await touch(...view(400, 160));
       await until("level select", (s) => s.page === 2);
-      await new Promise((r) => setTimeout(r, 1500));
+      await sleep(1500);
       await touch(...view(350, 400));  // level 2's button: open only if "Level" 2 was read back
       await until("level 2 from its button", (s) => s.page === 3 && s.level === 2);
     });
@@ -220,17 +258,41 @@ test("the game in Chromium", { skip: skip && "no web build (make web builds it)"
     await t.test("a resize keeps the design space fitted", async () => {
       await page.setViewportSize({ width: 1000, height: 600 });
       await until("the canvas follows", async () => true, 1);
-      await new Promise((r) => setTimeout(r, 300));
+      await sleep(300);
       assert.deepEqual(await read("[canvas.width, canvas.height]"), [1000, 600]);
       for (const page of [2, 1]) {
-        await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
-        await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+        await pressBack();
         await until(`page ${page}`, (s) => s.page === page);
       }
-      await new Promise((r) => setTimeout(r, 1200));
+      await sleep(1200);
       // The title page built at the new size fills it: the start button is at its design point.
       await touch(...view(400, 160, 1000, 600));
       await until("level select at the new size", (s) => s.page === 2);
+    });
+
+    await t.test("a level of every family is played to its pass from the level select, by touches and by the mouse", async () => {
+      const [w, h] = await read("[canvas.width, canvas.height]");
+      // Every level open, as the game stores it: written while no page of the game runs (one
+      // that is leaving may still save its own), and read back when the game loads again.
+      await page.goto(url + "sw.js");  // a file of the game's origin, shown as text
+      await read(`localStorage.setItem("picture-puzzles", ${JSON.stringify(levelScript("every-level-open").join("\n") + "\n")})`);
+      await page.goto(url);
+      await until("title page with every level open", (s) => s.page === 1 && s.firstCompleteFrame > 0);
+      await sleep(1200);
+      await touch(...view(400, 160, w, h));
+      // Level 1 (tap the right picture) was played above; a page-1 level is opened without its
+      // tab, so those come first.
+      const runs = [[4, "blink and colour", byTouch], [7, "line matching", byTouch], [15, "drag and drop", byTouch],
+        [18, "drag and drop, by the mouse", byMouse], [42, "stages, through all three", byTouch], [51, "route", byTouch]];
+      for (const [level, family, input] of runs) {
+        const select = await until(`level select before level ${level}`, (s) => s.page === 2);
+        // The solver starts once the level select's buttons have come in, 1.5 s after it is built.
+        await play(levelScript(level, w, h, "from-select"), level, input, select.time + 1.5);
+        const s = await until(`level ${level} (${family}) passed`, (s) => !(s.page === 3 && s.level === level), 20);
+        assert.deepEqual([s.page, s.level], [3, level + 1], `level ${level} (${family}): the pass flow opens the next level`);
+        await pressBack();
+      }
+      await until("level select after the last level", (s) => s.page === 2);
     });
 
     await t.test("the page loads with the server gone after one visit", async () => {
