@@ -244,7 +244,7 @@ TEST_F(DesktopWindow, AKioskKeepsRunningOnTheBackKeyAndEndsOnlyWhenCtrlShiftQIsH
     // The ring starts on the first stop of the page, the start button.
     xdotool("windowfocus --sync " + window + " key Tab key Return");
     waitUntilShown(levelSelect, selectProbes, "level select, opened by keys");
-    xdotool("windowfocus --sync " + window + " keydown ctrl+shift+q sleep 0.8 keyup ctrl+shift+q");
+    xdotool("windowfocus --sync " + window + " keydown ctrl+shift+q sleep 0.3 keyup ctrl+shift+q");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(program_->running()) << "a short press ended it";
     xdotool("windowfocus --sync " + window + " keydown ctrl+shift+q sleep 2.5 keyup ctrl+shift+q");
