@@ -7,7 +7,6 @@
 namespace solver {
 
 void addPage3(Scripts& s) {
-    (void)s;
 
     // Level 41.
 
