@@ -62,7 +62,7 @@ engine::Sprite* beginStage(HelloWorld* layer, int levelNumber, int stage, const 
     auto& store = engine::Settings::instance();
     store.setInt(keys::PageStatus, 3);
     store.flush();
-    sound::play("Level" + std::to_string(levelNumber) + "_Sound_" + std::to_string(stage) + ".mp3");
+    sound::playPrompt("Level" + std::to_string(levelNumber) + "_Sound_" + std::to_string(stage) + ".mp3");
     return background.empty() ? nullptr : addBackground(layer, background);
 }
 

@@ -16,18 +16,18 @@ namespace sound {
 
 namespace {
 
-// The prompt the level on show spoke last ("LevelN_Sound.mp3", "LevelN_Sound_K.mp3").
+// The prompt the level on show spoke last: its own, a stage's or a second part's.
 std::string lastPrompt;
-
-void rememberIfPrompt(const std::string& file) {
-    if (file.rfind("Level", 0) == 0 && file.find("_Sound") != std::string::npos) lastPrompt = file;
-}
 
 }  // namespace
 
 void play(const std::string& file) {
-    rememberIfPrompt(file);
     if (Music_Open) engine::AudioEngine::instance().playEffect(file);
+}
+
+void playPrompt(const std::string& file) {
+    lastPrompt = file;
+    play(file);
 }
 
 void replayPrompt() {
@@ -104,7 +104,7 @@ void HelloWorld::playLevelMusic() {
     store.setInt(keys::PageStatus, 3);
     store.flush();
     const std::string file = sound::promptFor(currentLevel);
-    if (!file.empty()) sound::play(file);
+    if (!file.empty()) sound::playPrompt(file);
 }
 
 void HelloWorld::StopBG_PlayEffect() {

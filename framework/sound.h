@@ -14,9 +14,11 @@ inline constexpr const char* Wrong = "Wrong_effect_1.mp3";
 inline constexpr const char* Circle = "win_effect_1.mp3";
 inline constexpr const char* Reward = "pass_effect_sound.ogg";
 
-/// Plays an effect only while sound is on (Music_Open). A level's prompt is remembered, heard or
-/// not, for replayPrompt.
+/// Plays an effect only while sound is on (Music_Open).
 void play(const std::string& file);
+/// Plays a spoken prompt of the level on show (its own, a stage's, a second part's) like play(),
+/// and remembers it, heard or not, for replayPrompt.
+void playPrompt(const std::string& file);
 /// Inside a level, with sound on: stops the effects and speaks again the prompt the level spoke
 /// last (a stage's or a second part's own prompt, where it has one). Anywhere else nothing.
 void replayPrompt();

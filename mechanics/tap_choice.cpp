@@ -60,7 +60,7 @@ void slideInSecondPart(const std::vector<engine::Menu*>& menus, const char* prom
         m->setPosition(size.width, startY * h1);
         m->runAction(a::moveTo(1.5, {0, 0}));
     }
-    sound::play(prompt);
+    sound::playPrompt(prompt);
 }
 
 engine::ImageButton* secondPart(HelloWorld* layer, const level::Fit& fit, const std::string& panelImage,

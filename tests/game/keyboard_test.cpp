@@ -6,6 +6,7 @@
 #include "driver.h"
 #include "engine/keyboard_focus.h"
 #include "framework/sound.h"
+#include "levels/page1/page1_globals.h"
 #include "mechanics/drag_drop.h"
 #include "pages/level_select.h"
 #include "pages/title_page.h"
@@ -124,6 +125,18 @@ TEST(Keyboard, RSpeaksTheLevelsPromptAgainOnlyInsideALevelWithSoundOn) {
         EXPECT_EQ(d.effectsPlayed(), c.heard) << c.what;
         EXPECT_EQ(d.count(Op::StopAllEffects), c.heard.empty() ? 0 : 1) << c.what;
     }
+}
+
+// A level's own words that answer a tap (level 12's cake) are not its prompt: R still asks the
+// level's question.
+TEST(Keyboard, RSpeaksThePromptNotTheWordsOfAnAnswer) {
+    GameDriver d;
+    enterLevel(d, 12);
+    d.tapNode(Level12_photo1);
+    ASSERT_EQ(d.count(Op::PlayEffect, "Level12_Sound_1.mp3"), 1);
+    d.clearAudio();
+    sound::replayPrompt();
+    EXPECT_EQ(d.effectsPlayed(), std::vector<std::string>{"Level12_Sound.mp3"});
 }
 
 }  // namespace
