@@ -36,6 +36,10 @@
 
 namespace {
 
+// llvmpipe rasterises on the calling thread: its pool threads, still winding down at exit, can
+// take LeakSanitizer's end-of-run scan down with them. Set before the first EGL call.
+const bool kOneRasterThread = setenv("LP_NUM_THREADS", "0", /*overwrite=*/0) == 0;
+
 // A frame as RGBA rows, top row first.
 struct Frame {
     int width = 0, height = 0;
