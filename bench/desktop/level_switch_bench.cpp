@@ -35,6 +35,33 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
+using DecodeFn = bool (*)(const std::string&, engine::sdl::DecodedImage&);
+
+// Decodes every file on this thread; returns the pixels decoded.
+double decodeSerially(const std::vector<std::string>& files, DecodeFn decode) {
+    double pixels = 0;
+    for (const std::string& f : files) {
+        engine::sdl::DecodedImage image;
+        decode(f, image);
+        pixels += double(image.width) * image.height;
+    }
+    return pixels;
+}
+
+// Decodes every file on as many plain threads as the decoder would use, each taking the next file.
+void decodeOnThreads(const std::vector<std::string>& files, DecodeFn decode) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < engine::sdl::ImageDecoder::defaultThreads(); ++t)
+        threads.emplace_back([&] {
+            for (std::size_t i; (i = next++) < files.size();) {
+                engine::sdl::DecodedImage image;
+                decode(files[i], image);
+            }
+        });
+    for (auto& t : threads) t.join();
+}
+
 // The game running offscreen on the SDL platform, as the desktop program runs it.
 class DesktopGame {
 public:
@@ -111,32 +138,13 @@ void BM_LevelSwitch(benchmark::State& state) {
             if (!had.count(name)) files.push_back(engine::resourcePath(name));
         pictures = files.size();
         start = Clock::now();
-        pixels = 0;
-        for (const std::string& f : files) {
-            engine::sdl::DecodedImage image;
-            engine::sdl::decodeImageFile(f, image);
-            pixels += double(image.width) * image.height;
-        }
+        pixels = decodeSerially(files, engine::sdl::decodeImageFile);
         png += msSince(start);
         start = Clock::now();
-        {
-            std::atomic<std::size_t> next{0};
-            std::vector<std::thread> threads;
-            for (int t = 0; t < engine::sdl::ImageDecoder::defaultThreads(); ++t)
-                threads.emplace_back([&] {
-                    for (std::size_t i; (i = next++) < files.size();) {
-                        engine::sdl::DecodedImage image;
-                        engine::sdl::decodeImageFile(files[i], image);
-                    }
-                });
-            for (auto& t : threads) t.join();
-        }
+        decodeOnThreads(files, engine::sdl::decodeImageFile);
         pngThreads += msSince(start);
         start = Clock::now();
-        for (const std::string& f : files) {
-            engine::sdl::DecodedImage image;
-            engine::sdl::decodePicture(f, image);
-        }
+        decodeSerially(files, engine::sdl::decodePicture);
         serial += msSince(start);
         engine::sdl::ImageDecoder workers(engine::sdl::ImageDecoder::defaultThreads());
         start = Clock::now();
@@ -170,30 +178,14 @@ void BM_DecodeEveryLevelPicture(benchmark::State& state) {
         if (name.rfind("Level", 0) == 0 && it->path().extension() == ".png") files.push_back(it->path().string());
     }
     if (files.empty()) return state.SkipWithError("no level pictures in the resources folder");
-    auto decode = [&](const std::string& f, engine::sdl::DecodedImage& image) {
-        return packed ? engine::sdl::decodePicture(f, image) : engine::sdl::decodeImageFile(f, image);
-    };
+    const DecodeFn decode = packed ? engine::sdl::decodePicture : engine::sdl::decodeImageFile;
     double serial = 0, parallel = 0, pixels = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        pixels = 0;
-        for (const std::string& f : files) {
-            engine::sdl::DecodedImage image;
-            decode(f, image);
-            pixels += double(image.width) * image.height;
-        }
+        pixels = decodeSerially(files, decode);
         serial += msSince(start);
         start = Clock::now();
-        std::atomic<std::size_t> next{0};
-        std::vector<std::thread> threads;
-        for (int t = 0; t < engine::sdl::ImageDecoder::defaultThreads(); ++t)
-            threads.emplace_back([&] {
-                for (std::size_t i; (i = next++) < files.size();) {
-                    engine::sdl::DecodedImage image;
-                    decode(files[i], image);
-                }
-            });
-        for (auto& t : threads) t.join();
+        decodeOnThreads(files, decode);
         const double ms = msSince(start);
         parallel += ms;
         state.SetIterationTime(ms / 1000);
