@@ -1,6 +1,5 @@
 #pragma once
-// Shared by the tests of a range of levels: what was heard, and a level played through by the
-// solver into the next one, with sound on or off.
+// Shared by the tests of a range of levels: what was heard, and names for parameterised tests.
 
 #include <gtest/gtest.h>
 
@@ -21,20 +20,6 @@ inline std::vector<std::string> heard(const GameDriver& d) {
         if (call.op == Op::StopAllEffects) out.push_back("stop");
     }
     return out;
-}
-
-/// Enters level n as a child does, lets the solver play it and checks the pass built level n + 1;
-/// with sound off, that no effect was played on the way.
-inline void expectPassedBySolver(int n, bool music) {
-    GameDriver d;
-    enterLevel(d, n, music);
-    DriverPlayer player(d);
-    ASSERT_TRUE(solver::solveAndPass(player));
-    EXPECT_EQ(currentLevel, n + 1);
-    EXPECT_EQ(Page_status, 3);
-    if (!music) {
-        EXPECT_TRUE(d.effectsPlayed().empty());
-    }
 }
 
 /// "Level" and the number, for parameterised test names.

@@ -92,21 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, WrongPhoto,
                          });
 
 namespace {
-class ScriptedLevel : public testing::TestWithParam<int> {};
-}  // namespace
-
-TEST_P(ScriptedLevel, TheSolverWinsItAndThePassFlowOpensTheNext) {
-    GameDriver d;
-    enterLevel(d, GetParam());
-    DriverPlayer player(d);
-    ASSERT_TRUE(solver::solveAndPass(player));
-    EXPECT_EQ(currentLevel, GetParam() + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, ScriptedLevel, testing::Values(11, 12, 13, 14, 15),
-                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
-
-namespace {
 class SecondQuestion : public testing::TestWithParam<int> {};
 }  // namespace
 

@@ -251,18 +251,3 @@ TEST_P(DragLevelEntry, APieceHeldWhenTheLevelWasLeftDoesNotFollowTheNextFinger) 
 INSTANTIATE_TEST_SUITE_P(Levels, DragLevelEntry, testing::Values(15, 18),
                          [](const testing::TestParamInfo<int>& info) { return levelName(info.param); });
 
-namespace {
-class SolvedBySolution : public testing::TestWithParam<int> {};
-}  // namespace
-
-TEST_P(SolvedBySolution, AndTheNextLevelOpens) {
-    GameDriver d;
-    enterLevel(d, GetParam());
-    DriverPlayer player(d);
-    ASSERT_TRUE(solver::solveAndPass(player));
-    EXPECT_EQ(currentLevel, GetParam() + 1);
-    EXPECT_EQ(Page_status, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, SolvedBySolution, testing::Range(16, 21),
-                         [](const testing::TestParamInfo<int>& info) { return levelName(info.param); });

@@ -1,4 +1,4 @@
-// Levels 21 to 30: each is passed by its solver solution, with sound on and off; and the quirks
+// Levels 21 to 30 (each is passed by its solver solution in every_level_test.cpp): the quirks
 // where a level differs from its family (timings, guards, what is parked where, silent taps).
 #include <gtest/gtest.h>
 
@@ -14,24 +14,6 @@ namespace {
 
 using Op = engine::headless::AudioCall::Op;
 
-struct PassCase {
-    int level;
-    bool music;
-};
-
-class SolvedBySolver : public testing::TestWithParam<PassCase> {};
-
-std::string passName(const testing::TestParamInfo<PassCase>& info) {
-    return "Level" + std::to_string(info.param.level) + (info.param.music ? "_SoundOn" : "_SoundOff");
-}
-
-std::vector<PassCase> builtLevels() {
-    std::vector<PassCase> cases;
-    for (int n = 21; n <= 30; ++n)
-        for (bool music : {true, false}) cases.push_back({n, music});
-    return cases;
-}
-
 // Index in the audio log of the first call of `op` (with `file`) at or after `from`; -1 if none.
 int indexOf(const GameDriver& d, Op op, const std::string& file = {}, int from = 0) {
     const auto& log = d.audio();
@@ -41,27 +23,6 @@ int indexOf(const GameDriver& d, Op op, const std::string& file = {}, int from =
 }
 
 }  // namespace
-
-TEST_P(SolvedBySolver, PassesAndUnlocksTheNextLevel) {
-    const PassCase c = GetParam();
-    GameDriver d;
-    d.store("Level", c.level);
-    d.storeBool("MusicExist", true);
-    d.storeBool("Music", c.music);
-    d.bootToLevelSelect();
-    (d.layer()->*levelButtonCallback[(c.level - 1) / 20][(c.level - 1) % 20])(nullptr);
-    d.frame();
-    d.clearAudio();
-    DriverPlayer player(d);
-    ASSERT_TRUE(solver::solveAndPass(player));
-    EXPECT_EQ(currentLevel, c.level + 1);
-    EXPECT_EQ(d.storedInt("Level"), c.level + 1);
-    if (!c.music) {
-        EXPECT_TRUE(d.effectsPlayed().empty());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, SolvedBySolver, testing::ValuesIn(builtLevels()), passName);
 
 TEST(Level21, WrongPhotosShakeEvenAfterTheLevelIsSolved) {
     GameDriver d;

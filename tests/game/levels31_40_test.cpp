@@ -23,15 +23,7 @@ void tapButton(GameDriver& d, const engine::Node* button) {
     d.tapPixel(at.x, at.y);
 }
 
-class EveryLevel : public testing::TestWithParam<int> {};
-
 }  // namespace
-
-TEST_P(EveryLevel, SolvesAndOpensTheNextLevel) { expectPassedBySolver(GetParam(), /*music=*/true); }
-
-TEST_P(EveryLevel, SoundOffPlaysNothingOnTheWayThrough) { expectPassedBySolver(GetParam(), /*music=*/false); }
-
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(31, 41), levelName);
 
 TEST(Level31, FirstColourTapStopsBothBlinksThatThenBlinkOnceForHalfASecond) {
     GameDriver d;

@@ -35,15 +35,7 @@ int sprites(GameDriver& d, const std::string& image) {
     return n;
 }
 
-class Levels41To50 : public testing::TestWithParam<int> {};
-
 }  // namespace
-
-TEST_P(Levels41To50, SolvesAndOpensTheNextLevel) { expectPassedBySolver(GetParam(), /*music=*/true); }
-
-TEST_P(Levels41To50, SoundOffPlaysNothingOnTheWayThrough) { expectPassedBySolver(GetParam(), /*music=*/false); }
-
-INSTANTIATE_TEST_SUITE_P(Levels, Levels41To50, testing::Values(41, 43, 44, 45, 47, 48, 49, 50), levelName);
 
 TEST(Level41, BoardUnderThePiecesAndTheFinishedPictureOverThemWithTheCelebrationAtOnce) {
     GameDriver d;

@@ -23,15 +23,7 @@ int drawnAt(const GameDriver& d, const engine::Node* node) {
     return -1;
 }
 
-class Levels52To55 : public testing::TestWithParam<int> {};
-
 }  // namespace
-
-TEST_P(Levels52To55, SolvesAndOpensTheNextLevel) { expectPassedBySolver(GetParam(), /*music=*/true); }
-
-TEST_P(Levels52To55, SoundOffPlaysNothingOnTheWayThrough) { expectPassedBySolver(GetParam(), /*music=*/false); }
-
-INSTANTIATE_TEST_SUITE_P(Levels, Levels52To55, testing::Range(52, 56), levelName);
 
 TEST(Level52, HeadThenCarrotThenDecoysAreAddedInOrderUnderTheBackButton) {
     GameDriver d;

@@ -19,8 +19,6 @@
 
 namespace {
 
-class Levels56To59 : public testing::TestWithParam<int> {};
-
 // How many buttons show this image.
 int showing(const GameDriver& d, const std::string& image) {
     int n = 0;
@@ -30,12 +28,6 @@ int showing(const GameDriver& d, const std::string& image) {
 }
 
 }  // namespace
-
-TEST_P(Levels56To59, SolvesAndOpensTheNextLevel) { expectPassedBySolver(GetParam(), /*music=*/true); }
-
-TEST_P(Levels56To59, SoundOffPlaysNothingOnTheWayThrough) { expectPassedBySolver(GetParam(), /*music=*/false); }
-
-INSTANTIATE_TEST_SUITE_P(Levels, Levels56To59, testing::Range(56, 60), levelName);
 
 // The end of the game, as often as it is played: page 3 of the level select, the menu track back
 // with sound on, "Level" 61.
