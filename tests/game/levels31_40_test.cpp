@@ -16,15 +16,6 @@
 #include "solver/driver_player.h"
 #include "solver/level_entry.h"
 
-namespace {
-
-void tapButton(GameDriver& d, const engine::Node* button) {
-    const engine::Vec2 at = solver::tapPoint(button);
-    d.tapPixel(at.x, at.y);
-}
-
-}  // namespace
-
 TEST(Level31, FirstColourTapStopsBothBlinksThatThenBlinkOnceForHalfASecond) {
     GameDriver d;
     enterLevel(d, 31);

@@ -15,11 +15,6 @@
 
 namespace {
 
-void tapButton(GameDriver& d, const engine::Node* button) {
-    const engine::Vec2 at = solver::tapPoint(button);
-    d.tapPixel(at.x, at.y);
-}
-
 // The index of a node among the layer's children: its drawing order.
 int drawOrder(GameDriver& d, const engine::Node* node) {
     const auto& children = d.layer()->children();

@@ -12,11 +12,6 @@
 
 namespace {
 
-void tapButton(GameDriver& d, const engine::Node* button) {
-    const engine::Vec2 at = solver::tapPoint(button);
-    d.tapPixel(at.x, at.y);
-}
-
 struct ColourLevel {
     int level;
     const std::vector<colour::Swatch>* palette;

@@ -9,6 +9,7 @@
 #include "framework/anim_state.h"
 #include "engine/menu.h"
 #include "pages/level_select.h"
+#include "solver.h"
 
 /// Boots with levels 1–60 open and `music` as the sound setting, then presses level n's button.
 /// The audio log starts empty after the entry.
@@ -20,6 +21,12 @@ inline void enterLevel(GameDriver& d, int n, bool music = true) {
     (d.layer()->*levelButtonCallback[(n - 1) / 20][(n - 1) % 20])(nullptr);
     d.frame();
     d.clearAudio();
+}
+
+/// A tap where a finger reaches the button as drawn (its centre, unless something lies over it).
+inline void tapButton(GameDriver& d, const engine::Node* button) {
+    const engine::Vec2 at = solver::tapPoint(button);
+    d.tapPixel(at.x, at.y);
 }
 
 /// How often the effect was played since the last clear.
